@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "leaderboard/Form3.h"
+#include "platform/ControlArray.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Timer.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class RandomSource;
+class Resources;
+class SoundPlayer;
+class TimerDriver;
+
+// The game window: the scene with the board on the left, the dark blue panel on the right. Its controls are
+// public, as a window's controls are to the rest of the program; its handlers run the game.
+class Form2 : public QWidget, private GameState
+{
+    Q_OBJECT
+public:
+    // What the window is built on; tests pass virtual time, a recording player and scripted chance.
+    struct Services
+    {
+        Resources &resources;
+        SoundPlayer &sound;
+        TimerDriver &timers;
+        RandomSource &random;
+        QString programFolder; // the folder that holds the program
+    };
+
+    explicit Form2(const Services &services);
+
+    const GameState &state() const { return *this; }
+    int backgroundPictureId() const { return m_sceneId; } // 0 while the scene could not be loaded
+
+    ControlArray<PictureBox> LabelP { this }; // the board pictures
+    ControlArray<PictureBox> Pics { this }; // the life balls, 0..4
+    ControlArray<PictureBox> PicBoy { this }; // the speaking face, 0 and 1
+    PictureBox Picz { this }; // the hint picture
+    PictureBox PicHP { this }; // the book
+    PictureBox PicB { this }; // start
+    PictureBox PicBh { this }; // help
+    Label Label3 { this }; // the target word
+    Label Label2 { this }; // the score
+    Timer Timer1; // the question clock
+    Timer Timer2; // the pause between boards
+    Timer Timerboy; // closes the speaking face
+    Form3 LeaderboardWindow; // Form3: its members live as long as the game window
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void layOutControls();
+    void fitOuterSize();
+    void setBackgroundPicture(int id);
+    void loadPicture(PictureBox &box, int id);
+    void loadFacePositions(int16_t level);
+
+    // Handlers and procedures of the game, named as the game's documentation names them.
+    void Form_Load();
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void PicB_Click();
+    void PicBh_Click();
+    void List1_Click();
+    void UnloadBoard();
+    void SetupBoard();
+    void PresentTargetPicture();
+    void PresentTargetWord();
+    void Shuffle(int16_t n);
+    void Labelp_Click(int Index);
+    void PicHP_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void TimerBoy_Timer();
+    void PresentNextTarget();
+    void CompleteBoard();
+    void LoseLife();
+    void GameOver();
+
+    Services m;
+    QPixmap m_scene;
+    int m_sceneId = 0;
+};

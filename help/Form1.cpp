@@ -1,0 +1,6 @@
+#include "help/Form1.h"
+
+void Form1::Show(QWidget &gameWindow)
+{
+    gameWindow.setEnabled(true);
+}

@@ -1,0 +1,22 @@
+#include "game/Form2.h"
+#include "platform/QtTimerDriver.h"
+#include "platform/RandomSource.h"
+#include "platform/Resources.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SongFont.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    installSongFont();
+
+    Resources resources;
+    SdlSoundPlayer sound;
+    QtTimerDriver timers;
+    ClockSeededRandom random;
+    Form2 game({ resources, sound, timers, random, QCoreApplication::applicationDirPath() });
+    game.show();
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#include "platform/Label.h"
+
+#include <QMouseEvent>
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{ }
+
+void Label::copyFrom(const Label &other)
+{
+    setText(other.text());
+    setGeometry(other.geometry());
+    setPalette(other.palette());
+    setAutoFillBackground(other.autoFillBackground());
+    setFont(other.font());
+    setAlignment(other.alignment());
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}

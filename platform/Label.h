@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption on a window. It takes mouse presses without reacting, so a press on it never reaches the window.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+
+    void copyFrom(const Label &other); // caption, position, size, colours, font, alignment; not the visibility
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};

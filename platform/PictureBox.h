@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+// A borderless picture box: shows its picture unscaled at its top-left corner and takes the picture's size.
+// Until it has a picture it keeps the size it was given. A left click on it emits clicked(); the press never
+// reaches the window below.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent);
+
+    void setPicture(int id, const QPixmap &picture);
+    int pictureId() const { return m_pictureId; } // 0 while it has no picture
+    void copyFrom(const PictureBox &other); // picture, position, size, tooltip; not the visibility
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_pictureId = 0;
+};

@@ -1,0 +1,92 @@
+// Build-time rasterizer: draws one SVG at its exact pixel size into a 24-bit uncompressed bottom-up BMP.
+//
+//   pomelund_rasterize IN.svg OUT.bmp WIDTH HEIGHT               the whole drawing
+//   pomelund_rasterize IN.svg OUT.bmp WIDTH HEIGHT X Y W H       a speaking face: the drawing with its layer
+//                                                                "mouth-open" shown instead of "mouth-closed",
+//                                                                cut out at X, Y, W x H
+#include <QDomDocument>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "pomelund_rasterize: %s\n", qPrintable(message));
+    return 1;
+}
+
+QDomElement elementWithId(const QDomElement &root, const QString &id)
+{
+    if (root.attribute(QStringLiteral("id")) == id)
+        return root;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (const QDomElement found = elementWithId(child, id); !found.isNull())
+            return found;
+    }
+    return {};
+}
+
+// Swaps the closed mouth for the open one; both layers must exist.
+bool openMouth(QByteArray &svg)
+{
+    QDomDocument document;
+    if (!document.setContent(svg))
+        return false;
+    QDomElement open = elementWithId(document.documentElement(), QStringLiteral("mouth-open"));
+    QDomElement closed = elementWithId(document.documentElement(), QStringLiteral("mouth-closed"));
+    if (open.isNull() || closed.isNull())
+        return false;
+    open.setAttribute(QStringLiteral("display"), QStringLiteral("inline"));
+    closed.setAttribute(QStringLiteral("display"), QStringLiteral("none"));
+    svg = document.toByteArray();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 4 && args.size() != 8)
+        return fail(QStringLiteral("usage: IN.svg OUT.bmp WIDTH HEIGHT [X Y W H]"));
+
+    QFile input(args[0]);
+    if (!input.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read ") + args[0]);
+    QByteArray svg = input.readAll();
+    const bool face = args.size() == 8;
+    if (face && !openMouth(svg))
+        return fail(args[0] + QStringLiteral(" has no layers \"mouth-open\" and \"mouth-closed\""));
+
+    QSvgRenderer renderer(svg);
+    const QSize size(args[2].toInt(), args[3].toInt());
+    if (!renderer.isValid())
+        return fail(args[0] + QStringLiteral(" is not a valid SVG"));
+    if (renderer.defaultSize() != size)
+        return fail(QStringLiteral("%1 is %2 x %3, expected %4 x %5")
+                        .arg(args[0])
+                        .arg(renderer.defaultSize().width())
+                        .arg(renderer.defaultSize().height())
+                        .arg(size.width())
+                        .arg(size.height()));
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+
+    if (face)
+        image = image.copy(args[4].toInt(), args[5].toInt(), args[6].toInt(), args[7].toInt());
+    if (!image.convertToFormat(QImage::Format_RGB888).save(args[1], "BMP"))
+        return fail(QStringLiteral("cannot write ") + args[1]);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Form2.h"
+#include "platform/ManualClock.h"
+#include "platform/RandomSource.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/Resources.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Chance as a test scripts it: the numbers given, in order, then 0 for ever. reseed() is counted, not used.
+class ScriptedRandom : public RandomSource
+{
+public:
+    void reseed() override { ++reseeds; }
+    float next() override { return m_next < numbers.size() ? numbers[m_next++] : 0.0f; }
+    void script(QList<float> values)
+    {
+        numbers = std::move(values);
+        m_next = 0;
+    }
+
+    QList<float> numbers;
+    int reseeds = 0;
+
+private:
+    qsizetype m_next = 0;
+};
+
+// The id of the catalogue sound whose bytes equal wav, or 0.
+int soundId(const QByteArray &wav);
+
+// A game window on virtual time, a recording player and scripted chance, with its program folder in a fresh
+// temporary folder.
+struct GameFixture
+{
+    explicit GameFixture(const QString &resourceRoot = QStringLiteral(":/pomelund"));
+
+    QList<int> soundIds() const; // the ids of every sound requested so far
+    QList<PlayMode> soundModes() const;
+
+    QTemporaryDir folder;
+    Resources resources;
+    ManualClock clock;
+    RecordingSoundPlayer sound { clock };
+    ScriptedRandom random;
+    std::unique_ptr<Form2> form;
+};
