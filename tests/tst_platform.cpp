@@ -1,5 +1,166 @@
+// The platform layer: virtual time, timers, sound playback and control arrays.
+#include "platform/ControlArray.h"
+#include "platform/ManualClock.h"
+#include "platform/PictureBox.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/Resources.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/Timer.h"
+
+#include <QSignalSpy>
 #include <QTest>
-int main()
-{
-    return 0;
-}
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A running timer ticks once per interval, counted from its start.
+    void timerTicksOncePerIntervalFromItsStart()
+    {
+        ManualClock clock;
+        QList<qint64> ticks;
+        Timer timer(clock, 200, [&] { ticks << clock.now(); });
+        clock.advance(500);
+        QVERIFY(ticks.isEmpty()); // stopped timers never tick
+        timer.start();
+        clock.advance(1000);
+        QCOMPARE(ticks, QList<qint64>({ 700, 900, 1100, 1300, 1500 }));
+    }
+
+    // Starting a running timer again begins a fresh interval; stopping it ends the ticks.
+    void startingAgainRestartsTheInterval()
+    {
+        ManualClock clock;
+        QList<qint64> ticks;
+        Timer timer(clock, 800, [&] { ticks << clock.now(); });
+        timer.start();
+        clock.advance(500);
+        timer.start();
+        clock.advance(1000);
+        QCOMPARE(ticks, QList<qint64>({ 1300 }));
+        timer.stop();
+        clock.advance(5000);
+        QCOMPARE(ticks.size(), 1);
+    }
+
+    // Ticks that fall due while the thread is blocked are delivered once afterwards, never as a burst, and the
+    // timer then keeps its phase.
+    void ticksMissedWhileBlockedComeOnceNotInABurst()
+    {
+        ManualClock clock;
+        QList<qint64> ticks;
+        Timer timer(clock, 100, [&] { ticks << clock.now(); });
+        timer.start();
+        clock.advance(150); // tick at 100
+        clock.elapseBlocked(400); // 200, 300, 400 and 500 fall due meanwhile
+        clock.advance(0);
+        QCOMPARE(ticks, QList<qint64>({ 100, 550 }));
+        clock.advance(100);
+        QCOMPARE(ticks, QList<qint64>({ 100, 550, 600 }));
+    }
+
+    // A handler that blocks (a sound played in wait mode) delays the other timers' ticks; each comes once.
+    void aBlockingHandlerDelaysOtherTimersOnce()
+    {
+        ManualClock clock;
+        QList<QString> log;
+        Timer slow(clock, 300, [&] {
+            log << QStringLiteral("slow %1").arg(clock.now());
+            clock.elapseBlocked(250);
+        });
+        Timer fast(clock, 100, [&] { log << QStringLiteral("fast %1").arg(clock.now()); });
+        slow.start();
+        fast.start();
+        clock.advance(600);
+        QCOMPARE(log,
+            QList<QString>({ QStringLiteral("fast 100"), QStringLiteral("fast 200"), QStringLiteral("slow 300"),
+                QStringLiteral("fast 550"), QStringLiteral("slow 600"), QStringLiteral("fast 850") }));
+    }
+
+    // Changing the interval of a stopped timer takes effect at its next start.
+    void intervalChangedWhileStoppedAppliesAtNextStart()
+    {
+        ManualClock clock;
+        QList<qint64> ticks;
+        Timer timer(clock, 200, [&] { ticks << clock.now(); });
+        timer.setInterval(180);
+        QVERIFY(!timer.isEnabled());
+        timer.start();
+        clock.advance(400);
+        QCOMPARE(ticks, QList<qint64>({ 180, 360 }));
+    }
+
+    // The recording player keeps its own copy of each request and lets a waited-for sound's length pass.
+    void recordingPlayerCopiesAndWaits()
+    {
+        ManualClock clock;
+        RecordingSoundPlayer player(clock);
+        QByteArray buffer = Resources().sound(122);
+        player.play(buffer, PlayMode::Wait);
+        QCOMPARE(clock.now(), 360);
+        player.play(buffer, PlayMode::Background);
+        QCOMPARE(clock.now(), 360);
+        buffer.fill('x');
+        QCOMPARE(player.requests()[1].wav, Resources().sound(122));
+        QCOMPARE(player.requests()[0].mode, PlayMode::Wait);
+        QCOMPARE(player.requests()[1].mode, PlayMode::Background);
+        QCOMPARE(player.requests()[1].at, 360);
+    }
+
+    // The program's player: a background request returns at once with its sound queued, a new request stops
+    // the sound still playing, an empty buffer plays nothing, and wait mode returns when the sound has been
+    // played. Without an audio server it plays on SDL's dummy driver.
+    void sdlPlayerKeepsOneSoundAtATime()
+    {
+        SdlSoundPlayer player;
+        if (!player.hasDevice())
+            QSKIP("no audio device, not even SDL's dummy driver");
+        const QByteArray tune = Resources().sound(123);
+        const QByteArray right = Resources().sound(122);
+        player.play(tune, PlayMode::Background);
+        QVERIFY(player.queuedBytes() > quint32(tune.size() / 2));
+
+        QByteArray buffer = right;
+        player.play(buffer, PlayMode::Background);
+        buffer.fill('\0'); // the player has its own copy
+        QVERIFY(player.queuedBytes() <= quint32(right.size()));
+        QVERIFY(player.queuedBytes() > 0);
+
+        player.play(QByteArray(), PlayMode::Background);
+        QCOMPARE(player.queuedBytes(), 0u);
+
+        player.play(Resources().sound(121), PlayMode::Wait);
+        QCOMPARE(player.queuedBytes(), 0u);
+    }
+
+    // A new element copies element 0's picture and geometry, starts hidden, and reports clicks by its index.
+    void controlArrayElementsCopyElementZero()
+    {
+        QWidget window;
+        ControlArray<PictureBox> boxes(&window);
+        boxes(0).setPicture(303, Resources().picture(303));
+        boxes(0).move(480, 0);
+        boxes(0).show();
+        boxes.load(3);
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(!boxes.exists(1));
+        QCOMPARE(boxes(3).pictureId(), 303);
+        QCOMPARE(boxes(3).geometry(), QRect(480, 0, 16, 16));
+        QVERIFY(boxes(3).isHidden());
+
+        QList<int> clicked;
+        boxes.onClick = [&](int index) { clicked << index; };
+        boxes(3).move(100, 0);
+        boxes(3).show();
+        window.show();
+        QTest::mouseClick(&boxes(3), Qt::LeftButton);
+        QTest::mouseClick(&boxes(0), Qt::LeftButton);
+        QCOMPARE(clicked, QList<int>({ 3, 0 }));
+
+        boxes.unload(3);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(window.findChildren<PictureBox *>().size(), 1);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

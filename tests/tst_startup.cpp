@@ -1,5 +1,173 @@
+// The game window as it opens, and the scene's reaction to the mouse.
+#include "platform/ResourceIds.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QMouseEvent>
 #include <QTest>
-int main()
+
+namespace {
+
+void pressOnWindow(Form2 &form, QPointF at, Qt::MouseButton button = Qt::LeftButton)
 {
-    return 0;
+    QMouseEvent press(QEvent::MouseButtonPress, at, form.mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&form, &press);
 }
+
+void startGame(GameFixture &game)
+{
+    game.form->show();
+    QTest::mouseClick(&game.form->PicB, Qt::LeftButton);
+    QVERIFY(game.form->state().bPlaying);
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // After start-up the face tables hold the built-in positions for levels 0..3 and 0 for 4 and 5.
+    void facePositionTablesAreFilled()
+    {
+        GameFixture game;
+        const GameState &s = game.form->state();
+        using Row = std::array<int16_t, GameState::LevelSlots>;
+        QCOMPARE(s.aBoy0Left, (Row { 351, 312, 358, 322, 0, 0 }));
+        QCOMPARE(s.aBoy0Top, (Row { 319, 318, 248, 368, 0, 0 }));
+        QCOMPARE(s.aBoy1Left, (Row { 217, 217, 200, 200, 0, 0 }));
+        QCOMPARE(s.aBoy1Top, (Row { 373, 273, 308, 342, 0, 0 }));
+    }
+
+    // The window opens idle: level-0 scene, five balls, both buttons and the score "0"; every other control
+    // hidden, the faces at their level-0 places, no timer running.
+    void windowOpensIdleWithTheLevelZeroScene()
+    {
+        GameFixture game;
+        Form2 &form = *game.form;
+        const GameState &s = form.state();
+        QVERIFY(!s.bPlaying);
+        QCOMPARE(s.nLives, 5);
+        QCOMPARE(s.nWordSet, 1);
+        QCOMPARE(s.nMaxPic, 0);
+        QCOMPARE(s.nTick, 0);
+        QCOMPARE(s.sPath, game.folder.path() + QLatin1Char('/'));
+        QCOMPARE(form.backgroundPictureId(), ResourceId::SceneBase);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pomelund"));
+
+        for (int i = 0; i <= 4; ++i) {
+            QCOMPARE(form.Pics(i).geometry(), QRect(480 + 20 * i, 0, 16, 16));
+            QCOMPARE(form.Pics(i).pictureId(), ResourceId::Ball);
+            QVERIFY(!form.Pics(i).isHidden());
+        }
+        QCOMPARE(form.PicB.geometry(), QRect(464, 216, 50, 35));
+        QCOMPARE(form.PicBh.geometry(), QRect(520, 216, 50, 35));
+        QCOMPARE(form.PicB.toolTip(), QStringLiteral("开始"));
+        QCOMPARE(form.PicBh.toolTip(), QStringLiteral("帮助"));
+        QCOMPARE(form.PicHP.pictureId(), ResourceId::Book);
+        QCOMPARE(form.Label2.text(), QStringLiteral("0"));
+        QCOMPARE(form.Label2.geometry(), QRect(520, 274, 41, 25));
+        QCOMPARE(form.Label3.text(), QString());
+        QCOMPARE(form.Label3.geometry(), QRect(488, 138, 105, 25));
+        QCOMPARE(form.Label3.font().family(), QStringLiteral("宋体"));
+        QVERIFY(form.Label3.font().bold());
+        QCOMPARE(form.Label3.font().pointSize(), 12);
+
+        QCOMPARE(form.LabelP.count(), 1);
+        for (QWidget *hidden : std::initializer_list<QWidget *> { &form.LabelP(0), &form.Picz, &form.PicHP,
+                 &form.PicBoy(0), &form.PicBoy(1) })
+            QVERIFY(hidden->isHidden());
+        QCOMPARE(form.PicBoy(0).pos(), QPoint(351, 319));
+        QCOMPARE(form.PicBoy(1).pos(), QPoint(217, 373));
+
+        QVERIFY(!form.Timer1.isEnabled());
+        QVERIFY(!form.Timer2.isEnabled());
+        QVERIFY(!form.Timerboy.isEnabled());
+        QCOMPARE(form.Timer1.interval(), 100);
+        QCOMPARE(form.Timer2.interval(), 500);
+        QCOMPARE(form.Timerboy.interval(), 800);
+    }
+
+    // Shown, the window sits at (100, 67) with an outer size of 640 x 447, frame included.
+    void windowOpensAtItsPlaceAndSize()
+    {
+        GameFixture game;
+        game.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+        QCOMPARE(game.form->frameGeometry(), QRect(100, 67, 640, 447));
+    }
+
+    void pressOnTheScene_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<qreal>("x");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("speaks");
+        QTest::newRow("in play, x 444.9") << true << 444.9 << int(Qt::LeftButton) << true;
+        QTest::newRow("in play, right button") << true << 10.0 << int(Qt::RightButton) << true;
+        QTest::newRow("in play, x 445") << true << 445.0 << int(Qt::LeftButton) << false;
+        QTest::newRow("in play, on the panel") << true << 600.0 << int(Qt::LeftButton) << false;
+        QTest::newRow("before a game") << false << 100.0 << int(Qt::LeftButton) << false;
+        QTest::newRow("before a game, right button") << false << 100.0 << int(Qt::RightButton) << false;
+    }
+    // While a game runs, any press on the scene left of x = 445 speaks the word again with the face shown.
+    void pressOnTheScene()
+    {
+        QFETCH(bool, playing);
+        QFETCH(qreal, x);
+        QFETCH(int, button);
+        QFETCH(bool, speaks);
+        GameFixture game;
+        if (playing)
+            startGame(game);
+        game.clock.advance(800); // the first word's face has closed
+        game.sound.clear();
+        QVERIFY(game.form->PicBoy(0).isHidden());
+
+        pressOnWindow(*game.form, QPointF(x, 300), Qt::MouseButton(button));
+        QCOMPARE(!game.sound.requests().isEmpty(), speaks);
+        QCOMPARE(!game.form->PicBoy(0).isHidden(), speaks);
+        if (!speaks)
+            return;
+        QCOMPARE(game.sound.requests().size(), 1);
+        QCOMPARE(game.sound.requests()[0].wav, game.form->state().aWordSound);
+        QCOMPARE(game.sound.requests()[0].mode, PlayMode::Background);
+        game.clock.advance(800);
+        QVERIFY(game.form->PicBoy(0).isHidden());
+    }
+
+    // From the face positions on, a start-up step whose resource is missing or malformed is skipped and the
+    // next step still runs.
+    void startupSkipsStepsWhoseResourcesFail()
+    {
+        QTemporaryDir catalogue;
+        QFile strings(catalogue.filePath(QStringLiteral("strings.txt")));
+        QVERIFY(strings.open(QIODevice::WriteOnly));
+        strings.write("300\t11,x,33,44\n" // a piece that is no number
+                      "301\t5,6\n" // too few pieces
+                      "302\t1,2,3,40000\n"); // a number beyond 16 bits; 303 is missing altogether
+        strings.close();
+        QDir(catalogue.path()).mkdir(QStringLiteral("bitmap"));
+        QVERIFY(QFile::copy(QStringLiteral(":/pomelund/bitmap/302.bmp"), catalogue.filePath(QStringLiteral("bitmap/302.bmp"))));
+
+        GameFixture game(catalogue.path());
+        const GameState &s = game.form->state();
+        QCOMPARE(s.aBoy0Left[0], 11);
+        QCOMPARE(s.aBoy0Top[0], 0);
+        QCOMPARE(s.aBoy1Left[0], 33);
+        QCOMPARE(s.aBoy1Top[0], 44);
+        QCOMPARE(s.aBoy0Left[1], 5);
+        QCOMPARE(s.aBoy1Top[1], 0);
+        QCOMPARE(s.aBoy1Left[2], 3);
+        QCOMPARE(s.aBoy1Top[2], 0);
+        QCOMPARE(s.aBoy0Left[3], 0);
+        // The pictures that are missing leave their boxes without one; the one that exists is still given.
+        QCOMPARE(game.form->Pics(0).pictureId(), 0);
+        QCOMPARE(game.form->PicB.pictureId(), 0);
+        QCOMPARE(game.form->PicBh.pictureId(), ResourceId::HelpButton);
+        QCOMPARE(game.form->backgroundPictureId(), 0);
+        QCOMPARE(game.form->PicBoy(0).pos(), QPoint(11, 0));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

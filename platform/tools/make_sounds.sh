@@ -19,8 +19,10 @@ set -euo pipefail
 
 readonly RATE=22050
 readonly VOICE=voice_cmu_us_slt_arctic_hts
-readonly LEAD_MS=40        # silence before a word, so it starts promptly
+readonly LEAD_MS=35        # silence before a word, so it starts promptly
 readonly TAIL_MS=40        # least silence after a word
+readonly PRE_MARGIN=220    # samples (10 ms) kept before the detected start
+readonly POST_MARGIN=662   # samples (30 ms) kept after the detected end
 readonly HTS_SPEED=0.80    # HTS speaking speed for the words (< 1 is slower)
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -67,8 +69,13 @@ write_u8() {
     fi
 }
 
-# Peak amplitude (0..1) of a file.
-peak_of() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
+# Peak amplitude (0..1) of a file, after the optional sox effects $2...
+peak_of() {
+    sox "$1" -n "${@:2}" stat 2>&1 | awk '
+        /Maximum amplitude/ { hi = $3 }
+        /Minimum amplitude/ { lo = ($3 < 0 ? -$3 : $3) }
+        END { printf "%.4f\n", (hi > lo ? hi : lo) }'
+}
 
 # ---------------------------------------------------------------- words --
 
@@ -110,15 +117,24 @@ make_word() {
         -eval "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" $speed))))" \
         "$work/$id.txt" -o "$raw" >/dev/null
     # The HTS engine clips internally when it gets too loud; refuse that.
-    if awk -v p="$(peak_of "$raw")" 'BEGIN { exit !(p > 0.9999) }'; then
+    if awk -v p="$(peak_of "$raw")" 'BEGIN { exit !(p > 0.9995) }'; then
         echo "$id $word: synthesis clips, pick another speed" >&2
         exit 1
     fi
 
-    # Resample, normalise, then cut the leading and trailing silence
-    # (anything 50 dB below the peak, well under one 8-bit step).
-    sx "$raw" "${FLOAT[@]}" "$cut" rate "$RATE" gain -n -1 \
-        silence 1 0.005 -50d reverse silence 1 0.005 -50d reverse
+    # Resample and normalise, then find where the speech starts and ends
+    # (first and last sound 50 dB below the peak) and cut there, keeping a
+    # small margin so soft onsets and decaying endings stay whole.
+    local full="$work/$id-full.wav" total no_lead no_ends start end
+    sx "$raw" "${FLOAT[@]}" "$full" rate "$RATE" gain -n -1
+    total=$(soxi -s "$full")
+    no_lead=$(sx "$full" -t f32 - silence 1 0.005 -50d | wc -c)
+    no_ends=$(sx "$full" -t f32 - silence 1 0.005 -50d reverse silence 1 0.005 -50d | wc -c)
+    start=$((total - no_lead / 4 - PRE_MARGIN))
+    end=$((total - no_lead / 4 + no_ends / 4 + POST_MARGIN))
+    ((start >= 0)) || start=0
+    ((end <= total)) || end=$total
+    sx "$full" "${FLOAT[@]}" "$cut" trim "${start}s" "=${end}s"
 
     local len tempo="-"
     len=$(soxi -s "$cut")
@@ -254,7 +270,7 @@ make_tune() {
     local len
     len=$(awk -v t="$t" 'BEGIN { printf "%.3f", 5.25 - t }')
     for name in C6 E5 G5 C3; do
-        note "$work/m$i.wav" "$t" "${HZ[$name]}" "$len" 3.2 0.8 2:0.3 3:0.1
+        note "$work/m$i.wav" "$t" "${HZ[$name]}" "$len" 5.0 0.8 2:0.3 3:0.1
         files+=("$work/m$i.wav")
         i=$((i + 1))
     done
@@ -322,7 +338,7 @@ for id in $(seq 101 124); do
         $(soxi -e "$f") == "Unsigned Integer PCM" && $(soxi -s "$f") == "$n" &&
         $(stat -c %s "$f") == $((44 + n)) ]] || { echo "bad format: $f" >&2; fail=1; }
     peak=$(peak_of "$f")
-    tail=$(sox "$f" -n trim -441s stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+    tail=$(peak_of "$f" trim -441s)
     if ((id <= 120)) && awk -v t="$tail" 'BEGIN { exit !(t > 0.008) }'; then
         echo "word not silent at the end: $f" >&2
         fail=1
