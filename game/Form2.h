@@ -51,6 +51,8 @@ public:
     Form3 LeaderboardWindow; // Form3: its members live as long as the game window
 
 protected:
+    friend class Form2Tester; // tests put the game into states that take many boards to reach
+
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include "platform/SongFont.h"
 
+#include <QTest>
+
 int soundId(const QByteArray &wav)
 {
     static const Resources catalogue;
@@ -33,4 +35,21 @@ QList<PlayMode> GameFixture::soundModes() const
     for (const auto &request : sound.requests())
         modes.append(request.mode);
     return modes;
+}
+
+void GameFixture::startGame()
+{
+    form->show();
+    click(form->PicB);
+}
+
+void GameFixture::click(QWidget &control)
+{
+    QTest::mouseClick(&control, Qt::LeftButton);
+}
+
+void GameFixture::finishBoard()
+{
+    while (!form->Timer2.isEnabled() && form->state().bPlaying)
+        answerRight();
 }

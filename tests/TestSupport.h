@@ -29,6 +29,13 @@ private:
     qsizetype m_next = 0;
 };
 
+// Lets tests set the game's variables directly, for states that would take many boards to reach.
+class Form2Tester
+{
+public:
+    static GameState &state(Form2 &form) { return form; }
+};
+
 // The id of the catalogue sound whose bytes equal wav, or 0.
 int soundId(const QByteArray &wav);
 
@@ -40,6 +47,15 @@ struct GameFixture
 
     QList<int> soundIds() const; // the ids of every sound requested so far
     QList<PlayMode> soundModes() const;
+
+    GameState &state() { return Form2Tester::state(*form); }
+    int target() const { return form->state().aOrder[form->state().nQuestion]; } // board position asked
+    int targetWord() const { return form->state().aPicWord[target()]; }
+    void startGame(); // shows the window and clicks the start button
+    void click(QWidget &control);
+    void answerRight() { click(form->LabelP(target())); }
+    void answerWrong() { click(form->LabelP((target() + 1) % 10)); }
+    void finishBoard(); // right answers until the board is complete
 
     QTemporaryDir folder;
     Resources resources;

@@ -10,7 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class PlatformTest : public QObject {
+class PlatformTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     // A running timer ticks once per interval, counted from its start.

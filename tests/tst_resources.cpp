@@ -19,10 +19,11 @@ const QStringList Words = { QStringLiteral("apple"), QStringLiteral("banana"), Q
     QStringLiteral("radish"), QStringLiteral("strawberry"), QStringLiteral("tomato"), QStringLiteral("vegetable"),
     QStringLiteral("watermelon") };
 
-const int WordLengthsMs[20] = { 1001, 1000, 1009, 1000, 702, 1009, 1006, 937, 1000, 1000, 1017, 1000, 1000, 1006,
-    1134, 1000, 1250, 1123, 1162, 1218 };
+const int WordLengthsMs[20] = { 1001, 1000, 1009, 1000, 702, 1009, 1006, 937, 1000, 1000, 1017, 1000, 1000, 1006, 1134,
+    1000, 1250, 1123, 1162, 1218 };
 
-struct FaceSpot {
+struct FaceSpot
+{
     int level;
     QRect rect;
 };
@@ -43,7 +44,8 @@ QStringList sortedEntries(const QString &folder)
 
 } // namespace
 
-class ResourcesTest : public QObject {
+class ResourcesTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     // The word list splits at its commas into the twenty words, apple first and watermelon last.
@@ -92,8 +94,9 @@ private Q_SLOTS:
             if (!line.isEmpty())
                 ids << QString::fromUtf8(line.left(line.indexOf('\t')));
         }
-        QCOMPARE(ids, QStringList({ QStringLiteral("101"), QStringLiteral("300"), QStringLiteral("301"),
-                          QStringLiteral("302"), QStringLiteral("303") }));
+        QCOMPARE(ids,
+            QStringList({ QStringLiteral("101"), QStringLiteral("300"), QStringLiteral("301"), QStringLiteral("302"),
+                QStringLiteral("303") }));
         QVERIFY(Resources().string(102).isNull());
         QVERIFY(Resources().picture(305).isNull());
         QVERIFY(Resources().sound(125).isEmpty());

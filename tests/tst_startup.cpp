@@ -14,16 +14,10 @@ void pressOnWindow(Form2 &form, QPointF at, Qt::MouseButton button = Qt::LeftBut
     QApplication::sendEvent(&form, &press);
 }
 
-void startGame(GameFixture &game)
-{
-    game.form->show();
-    QTest::mouseClick(&game.form->PicB, Qt::LeftButton);
-    QVERIFY(game.form->state().bPlaying);
-}
-
 } // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     // After start-up the face tables hold the built-in positions for levels 0..3 and 0 for 4 and 5.
@@ -73,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(form.Label3.font().pointSize(), 12);
 
         QCOMPARE(form.LabelP.count(), 1);
-        for (QWidget *hidden : std::initializer_list<QWidget *> { &form.LabelP(0), &form.Picz, &form.PicHP,
-                 &form.PicBoy(0), &form.PicBoy(1) })
+        for (QWidget *hidden : std::initializer_list<QWidget *> {
+                 &form.LabelP(0), &form.Picz, &form.PicHP, &form.PicBoy(0), &form.PicBoy(1) })
             QVERIFY(hidden->isHidden());
         QCOMPARE(form.PicBoy(0).pos(), QPoint(351, 319));
         QCOMPARE(form.PicBoy(1).pos(), QPoint(217, 373));
@@ -118,7 +112,7 @@ private Q_SLOTS:
         QFETCH(bool, speaks);
         GameFixture game;
         if (playing)
-            startGame(game);
+            game.startGame();
         game.clock.advance(800); // the first word's face has closed
         game.sound.clear();
         QVERIFY(game.form->PicBoy(0).isHidden());
@@ -147,7 +141,8 @@ private Q_SLOTS:
                       "302\t1,2,3,40000\n"); // a number beyond 16 bits; 303 is missing altogether
         strings.close();
         QDir(catalogue.path()).mkdir(QStringLiteral("bitmap"));
-        QVERIFY(QFile::copy(QStringLiteral(":/pomelund/bitmap/302.bmp"), catalogue.filePath(QStringLiteral("bitmap/302.bmp"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(":/pomelund/bitmap/302.bmp"), catalogue.filePath(QStringLiteral("bitmap/302.bmp"))));
 
         GameFixture game(catalogue.path());
         const GameState &s = game.form->state();

@@ -3,7 +3,7 @@
 #   101..120  the twenty words, spoken by a natural US English voice
 #   121..124  the little effects (wrong, right, board complete, no place)
 #
-# Needs these Debian packages (nothing else, nothing is installed here):
+# Needs these Debian packages (besides coreutils and awk); it installs nothing:
 #   sox festival festvox-us-slt-hts
 # (espeak-ng was tried too; its voice is far more robotic than the festival
 #  HTS voice, so it is not used.)
@@ -24,6 +24,8 @@ readonly TAIL_MS=40        # least silence after a word
 readonly PRE_MARGIN=220    # samples (10 ms) kept before the detected start
 readonly POST_MARGIN=662   # samples (30 ms) kept after the detected end
 readonly HTS_SPEED=0.80    # HTS speaking speed for the words (< 1 is slower)
+readonly TARGET_RMS_DB=-14 # loudness the words are evened out to (dBFS RMS)
+readonly MAX_LIFT_DB=6
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 out_dir=$(cd "$here/../resources/sounds" && pwd)
@@ -62,7 +64,7 @@ write_u8() {
     if (( $(stat -c %s "$out") != 44 + n )); then
         truncate -s $((44 + n)) "$out"
         local riff=$((36 + n))
-        printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' \
+        printf '%b' "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' \
             $((riff & 255)) $(((riff >> 8) & 255)) \
             $(((riff >> 16) & 255)) $(((riff >> 24) & 255)))" |
             dd of="$out" bs=1 seek=4 conv=notrunc status=none
@@ -136,6 +138,22 @@ make_word() {
     ((end <= total)) || end=$total
     sx "$full" "${FLOAT[@]}" "$cut" trim "${start}s" "=${end}s"
 
+    # Even out loudness: words whose speech is quieter than the others
+    # (vowel-initial words start with one strong pulse that sets the peak)
+    # get a fast limiter on their peaks and are then brought up, by at most
+    # MAX_LIFT_DB.
+    local rms lift
+    rms=$(sox "$cut" -n stats 2>&1 | awk '/RMS lev dB/ {print $4}')
+    lift=$(awk -v r="$rms" -v t="$TARGET_RMS_DB" -v m="$MAX_LIFT_DB" \
+        'BEGIN { l = t - r; if (l > m) l = m; if (l < 0.5) l = 0; printf "%.1f", l }')
+    if [[ $lift != 0.0 ]]; then
+        local knee
+        knee=$(awk -v l="$lift" 'BEGIN { printf "%.1f", -1 - l }')
+        sx "$cut" "${FLOAT[@]}" "$work/$id-lim.wav" \
+            compand 0,0.03 "3:-90,-90,$knee,$knee,0,$knee" 0 -90 0.001 gain -n -1
+        mv "$work/$id-lim.wav" "$cut"
+    fi
+
     local len tempo="-"
     len=$(soxi -s "$cut")
     if ((len > budget)); then
@@ -151,8 +169,8 @@ make_word() {
     sx "$cut" "${FLOAT[@]}" "$work/$id.wav" fade h 0.003 0 0.010 gain -n -1 \
         pad "${lead}s" "$((n - lead - len))s"
     write_u8 "$work/$id.wav" "$out_dir/$id.wav" "$n"
-    printf '%s %s speech_ms=%d speed=%s tempo=%s\n' "$id" "$word" \
-        $((len * 1000 / RATE)) "$speed" "$tempo" >>"$work/words.log"
+    printf '%s %s speech_ms=%d speed=%s rms=%s lift=%s tempo=%s\n' "$id" "$word" \
+        $((len * 1000 / RATE)) "$speed" "$rms" "$lift" "$tempo" >>"$work/words.log"
 }
 
 # -------------------------------------------------------------- effects --
@@ -188,24 +206,25 @@ note() {
         trim 0 "$len" fade h 0 0 0.015 vol "$vol" pad "$start"
 }
 
-# Mixes the note files $3.. into $1, exactly $2 samples long, at peak $PEAK dB.
+# Mixes the note files $4.. into $1, exactly $2 samples long, peak $3 dBFS,
+# with a short fade at the very end.
 mix_to() {
-    local out=$1 n=$2
-    shift 2
+    local out=$1 n=$2 peak=$3
+    shift 3
     local tmp="$work/mix.wav"
     if (($# > 1)); then
         sx -m "$@" "${FLOAT[@]}" "$tmp"
     else
         cp "$1" "$tmp"
     fi
-    sx "$tmp" "${FLOAT[@]}" "$out" gain -n "$PEAK" pad 0 "$n"s trim 0 "$n"s \
+    sx "$tmp" "${FLOAT[@]}" "$out" gain -n "$peak" pad 0 "$n"s trim 0 "$n"s \
         fade h 0 0 0.02
 }
 
 # Note frequencies (equal temperament, A4 = 440 Hz).
 declare -A HZ=(
-    [F2]=87.31 [G2]=98.00 [C3]=130.81 [D3]=146.83 [F3]=174.61 [G3]=196.00
-    [E4]=329.63 [G4]=392.00 [C5]=523.25 [D5]=587.33 [E5]=659.25 [F5]=698.46
+    [F2]=87.31 [G2]=98.00 [C3]=130.81 [D3]=146.83 [G3]=196.00
+    [G4]=392.00 [C5]=523.25 [E5]=659.25 [F5]=698.46
     [G5]=783.99 [A5]=880.00 [B5]=987.77 [C6]=1046.50 [D6]=1174.66
     [E6]=1318.51 [G6]=1567.98 [C7]=2093.00
 )
@@ -219,7 +238,7 @@ make_wrong() {
         lowpass 900 vol 0.18
     sx -m "$work/w1.wav" "$work/w2.wav" "${FLOAT[@]}" "$work/w3.wav" \
         fade h 0.006 fade l 0 0.9 0.9 trim 0 0.265
-    PEAK=-5 mix_to "$work/121.wav" "$n" "$work/w3.wav"
+    mix_to "$work/121.wav" "$n" -5 "$work/w3.wav"
     write_u8 "$work/121.wav" "$out_dir/121.wav" "$n"
 }
 
@@ -229,12 +248,12 @@ make_right() {
     n=$(samples_for_ms 360)
     note "$work/r1.wav" 0 "${HZ[C6]}" 0.36 1.0 0.8 2:0.25 3:0.08
     note "$work/r2.wav" 0.11 "${HZ[G6]}" 0.25 1.3 1.0 2:0.2 3:0.05
-    PEAK=-4 mix_to "$work/122.wav" "$n" "$work/r1.wav" "$work/r2.wav"
+    mix_to "$work/122.wav" "$n" -5 "$work/r1.wav" "$work/r2.wav"
     write_u8 "$work/122.wav" "$out_dir/122.wav" "$n"
 }
 
 # 123 board complete: a happy C major tune on a music-box sound over a soft
-# plucked bass, ending on a held chord with a little sparkle on top.
+# bass (C, F, G, C), ending on a held chord with a little sparkle on top.
 make_tune() {
     local n beat=0.2
     n=$(samples_for_ms 5250)
@@ -264,9 +283,9 @@ make_tune() {
         files+=("$work/m$i.wav")
         i=$((i + 1))
     done
-    # Final chord at beat 18, ringing out to the end of the tune.
-    local end=$((18))
-    t=$(awk -v b="$end" -v s="$beat" 'BEGIN { printf "%.3f", b * s }')
+    # Final chord on beat 18, ringing out to the end of the tune.
+    local last=18
+    t=$(awk -v b="$last" -v s="$beat" 'BEGIN { printf "%.3f", b * s }')
     local len
     len=$(awk -v t="$t" 'BEGIN { printf "%.3f", 5.25 - t }')
     for name in C6 E5 G5 C3; do
@@ -277,19 +296,20 @@ make_tune() {
     # Sparkle: a quick soft run up the chord just after it lands.
     local k=0
     for name in C6 E6 G6 C7; do
-        t=$(awk -v b="$end" -v s="$beat" -v k="$k" 'BEGIN { printf "%.3f", b * s + 0.12 + k * 0.07 }')
-        note "$work/m$i.wav" "$t" "${HZ[$name]}" 1.2 1.2 0.35 2:0.1
+        t=$(awk -v b="$last" -v s="$beat" -v k="$k" 'BEGIN { printf "%.3f", b * s + 0.12 + k * 0.07 }')
+        note "$work/m$i.wav" "$t" "${HZ[$name]}" 1.2 1.2 0.5 2:0.1
         files+=("$work/m$i.wav")
         i=$((i + 1))
         k=$((k + 1))
     done
-    PEAK=-3 mix_to "$work/123.wav" "$n" "${files[@]}"
+    mix_to "$work/123.wav" "$n" -1.5 "${files[@]}"
     # Let the held chord die away smoothly instead of stopping.
     sx "$work/123.wav" "${FLOAT[@]}" "$work/123f.wav" fade h 0 0 0.6
     write_u8 "$work/123f.wav" "$out_dir/123.wav" "$n"
 }
 
-# 124 no place: a soft "aww", two gentle notes stepping down.
+# 124 no place: a soft "aww", two gentle notes stepping down (G4 to a
+# drooping E4), each with a faint octave above it.
 make_no_place() {
     local n
     n=$(samples_for_ms 451)
@@ -301,7 +321,7 @@ make_no_place() {
         fade h 0.02 0 0.07 vol 0.15
     sx -r "$RATE" -c 1 -n "${FLOAT[@]}" "$work/a4.wav" synth 0.26 sine 659.26-622.25 \
         fade h 0.03 0 0.16 vol 0.15 pad 0.19
-    PEAK=-6 mix_to "$work/124.wav" "$n" "$work/a1.wav" "$work/a2.wav" \
+    mix_to "$work/124.wav" "$n" -10 "$work/a1.wav" "$work/a2.wav" \
         "$work/a3.wav" "$work/a4.wav"
     write_u8 "$work/124.wav" "$out_dir/124.wav" "$n"
 }
