@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
@@ -23,6 +24,13 @@ void PictureBox::copyFrom(const PictureBox &other)
     setPixmap(other.pixmap());
     setGeometry(other.geometry());
     setToolTip(other.toolTip());
+}
+
+// QLabel would grey the picture out while the window is disabled behind another window.
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

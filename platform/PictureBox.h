@@ -4,7 +4,7 @@
 
 // A borderless picture box: shows its picture unscaled at its top-left corner and takes the picture's size.
 // Until it has a picture it keeps the size it was given. A left click on it emits clicked(); the press never
-// reaches the window below.
+// reaches the window below. The picture looks the same whether or not its window takes input.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
