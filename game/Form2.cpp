@@ -92,13 +92,8 @@ void Form2::Form_Load()
 {
     // 1.
     bPlaying = false;
-    nLevel = 0;
-    nScore = 0;
-    nLevelStart = 0;
     nMaxPic = 0;
-    nPause = 0;
-    nLives = 5;
-    nQuestion = 0;
+    resetLevelScoreAndLives();
     // 2. The outer size is kept by fitOuterSize() once the frame is known.
     move(WindowPlace);
     // 3.
@@ -141,6 +136,17 @@ void Form2::loadFacePositions(int16_t level)
         s = s.mid(p + 1);
     }
     assign(aBoy1Top[level], s);
+}
+
+// The values every game starts from.
+void Form2::resetLevelScoreAndLives()
+{
+    nLevel = 0;
+    nScore = 0;
+    nLevelStart = 0;
+    nPause = 0;
+    nLives = 5;
+    nQuestion = 0;
 }
 
 void Form2::loadPicture(PictureBox &box, int id)

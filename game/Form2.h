@@ -65,6 +65,7 @@ private:
     void setBackgroundPicture(int id);
     void loadPicture(PictureBox &box, int id);
     void loadFacePositions(int16_t level);
+    void resetLevelScoreAndLives();
 
     // Handlers and procedures of the game, named as the game's documentation names them.
     void Form_Load();

@@ -24,12 +24,7 @@ void Form2::List1_Click()
     // 1. The score stays blank until the first right answer writes it.
     Label2.setText(QString());
     // 2.
-    nLevel = 0;
-    nScore = 0;
-    nLevelStart = 0;
-    nPause = 0;
-    nLives = 5;
-    nQuestion = 0;
+    resetLevelScoreAndLives();
     // 3.
     Timer1.setInterval(200);
     // 4.
