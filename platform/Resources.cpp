@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -14,8 +15,11 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-Resources::Resources(QString root)
+Resources::Resources(QString root, qreal pixelRatio)
     : m_root(std::move(root))
+    , m_pixelRatio(pixelRatio > 0  ? pixelRatio
+              : qGuiApp != nullptr ? qGuiApp->devicePixelRatio()
+                                   : 1)
 { }
 
 // The string table holds one "id<TAB>text" line per string, in UTF-8.
@@ -32,7 +36,7 @@ QString Resources::string(int id) const
 
 QPixmap Resources::picture(int id) const
 {
-    return QPixmap(m_root + QStringLiteral("/bitmap/%1.bmp").arg(id), "BMP");
+    return bitmap(QStringLiteral("%1.bmp").arg(id));
 }
 
 QByteArray Resources::sound(int id) const
@@ -42,5 +46,17 @@ QByteArray Resources::sound(int id) const
 
 QPixmap Resources::icon() const
 {
-    return QPixmap(m_root + QStringLiteral("/icon.bmp"), "BMP");
+    return bitmap(QStringLiteral("icon.bmp"));
+}
+
+QPixmap Resources::bitmap(const QString &name) const
+{
+    if (m_pixelRatio > 1) {
+        QPixmap sharp(m_root + QStringLiteral("/bitmap@2x/") + name, "BMP");
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return QPixmap(m_root + QStringLiteral("/bitmap/") + name, "BMP");
 }

@@ -6,11 +6,14 @@
 
 // The catalogue of built-in texts, pictures and sounds. Every call fetches the resource afresh from the data
 // compiled into the program; a missing id yields a null string, a null pixmap or an empty byte array.
+// Pictures keep their size in logical pixels; on a screen of more than one device pixel per logical pixel they
+// come from rasters drawn at twice the size, so they stay crisp.
 class Resources
 {
 public:
-    // root: where the catalogue lives; tests point it at a folder of their own.
-    explicit Resources(QString root = QStringLiteral(":/pomelund"));
+    // root: where the catalogue lives; tests point it at a folder of their own. pixelRatio: device pixels per
+    // logical pixel of the screen; by default the highest of the application's screens.
+    explicit Resources(QString root = QStringLiteral(":/pomelund"), qreal pixelRatio = 0);
 
     QString string(int id) const;
     QPixmap picture(int id) const;
@@ -18,5 +21,8 @@ public:
     QPixmap icon() const; // the program's 32 x 32 icon
 
 private:
+    QPixmap bitmap(const QString &name) const;
+
     QString m_root;
+    qreal m_pixelRatio;
 };

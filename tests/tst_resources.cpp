@@ -29,9 +29,9 @@ struct FaceSpot
 };
 const FaceSpot Faces[] = { { 0, { 351, 319, 65, 44 } }, { 1, { 312, 318, 53, 49 } }, { 2, { 358, 248, 51, 61 } } };
 
-QByteArray rawBitmap(int id)
+QByteArray rawBitmap(const QString &folder, int id)
 {
-    QFile file(QStringLiteral(":/pomelund/bitmap/%1.bmp").arg(id));
+    QFile file(QStringLiteral(":/pomelund/%1/%2.bmp").arg(folder).arg(id));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -80,11 +80,13 @@ private Q_SLOTS:
             bitmaps << QStringLiteral("%1.bmp").arg(id);
         for (int id : { 200, 201, 202, 203, 204, 205, 206, 207, 301, 302, 303, 304 })
             bitmaps << QStringLiteral("%1.bmp").arg(id);
+        bitmaps << QStringLiteral("icon.bmp");
         QStringList sounds;
         for (int id = 101; id <= 124; ++id)
             sounds << QStringLiteral("%1.wav").arg(id);
         bitmaps.sort();
         QCOMPARE(sortedEntries(QStringLiteral(":/pomelund/bitmap")), bitmaps);
+        QCOMPARE(sortedEntries(QStringLiteral(":/pomelund/bitmap@2x")), bitmaps);
         QCOMPARE(sortedEntries(QStringLiteral(":/pomelund/sounds")), sounds);
 
         QFile strings(QStringLiteral(":/pomelund/strings.txt"));
@@ -119,20 +121,25 @@ private Q_SLOTS:
         QTest::newRow("ball 303") << 303 << QSize(16, 16);
         QTest::newRow("book 304") << 304 << QSize(85, 85);
     }
-    // Every bitmap is an uncompressed 24-bit bottom-up BMP without palette, of its exact size.
+    // Every bitmap is an uncompressed 24-bit bottom-up BMP without palette, of its exact size, and has a twin
+    // of twice the size for dense screens; either way the picture measures its size in logical pixels.
     void bitmaps()
     {
         QFETCH(int, id);
         QFETCH(QSize, size);
-        const QByteArray bmp = rawBitmap(id);
-        QVERIFY(bmp.startsWith("BM"));
-        const char *header = bmp.constData() + 14;
-        QCOMPARE(qFromLittleEndian<qint32>(header + 4), size.width());
-        QCOMPARE(qFromLittleEndian<qint32>(header + 8), size.height()); // positive: bottom-up rows
-        QCOMPARE(qFromLittleEndian<quint16>(header + 14), quint16(24));
-        QCOMPARE(qFromLittleEndian<quint32>(header + 16), 0u); // BI_RGB
-        QCOMPARE(qFromLittleEndian<quint32>(header + 32), 0u); // no palette
-        QCOMPARE(Resources().picture(id).size(), size);
+        for (int scale : { 1, 2 }) {
+            const QByteArray bmp = rawBitmap(scale == 1 ? QStringLiteral("bitmap") : QStringLiteral("bitmap@2x"), id);
+            QVERIFY(bmp.startsWith("BM"));
+            const char *header = bmp.constData() + 14;
+            QCOMPARE(qFromLittleEndian<qint32>(header + 4), size.width() * scale);
+            QCOMPARE(qFromLittleEndian<qint32>(header + 8), size.height() * scale); // positive: bottom-up rows
+            QCOMPARE(qFromLittleEndian<quint16>(header + 14), quint16(24));
+            QCOMPARE(qFromLittleEndian<quint32>(header + 16), 0u); // BI_RGB
+            QCOMPARE(qFromLittleEndian<quint32>(header + 32), 0u); // no palette
+            const QPixmap picture = Resources(QStringLiteral(":/pomelund"), scale).picture(id);
+            QCOMPARE(picture.size(), size * scale);
+            QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+        }
     }
 
     // The program's icon is 32 x 32.
@@ -169,8 +176,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QRect>("spot");
-        for (const FaceSpot &face : Faces)
-            QTest::addRow("level %d", face.level) << face.level << face.rect;
+        QTest::addColumn<int>("scale");
+        for (int scale : { 1, 2 }) {
+            for (const FaceSpot &face : Faces) {
+                const QRect spot(face.rect.topLeft() * scale, face.rect.size() * scale);
+                QTest::addRow("level %d, scale %d", face.level, scale) << face.level << spot << scale;
+            }
+        }
     }
     // A face is its scene with the mouth open: it differs from the scene at its spot, but only inside, never
     // on its border rows and columns, so laid over the scene it shows no seam.
@@ -178,8 +190,10 @@ private Q_SLOTS:
     {
         QFETCH(int, level);
         QFETCH(QRect, spot);
-        const QImage face = Resources().picture(ResourceId::FaceBase + level).toImage();
-        const QImage scene = Resources().picture(ResourceId::SceneBase + level).toImage().copy(spot);
+        QFETCH(int, scale);
+        const Resources resources(QStringLiteral(":/pomelund"), scale);
+        const QImage face = resources.picture(ResourceId::FaceBase + level).toImage();
+        const QImage scene = resources.picture(ResourceId::SceneBase + level).toImage().copy(spot);
         QCOMPARE(face.size(), spot.size());
         int differing = 0;
         for (int y = 0; y < face.height(); ++y) {

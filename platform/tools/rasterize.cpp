@@ -1,9 +1,10 @@
-// Build-time rasterizer: draws one SVG at its exact pixel size into a 24-bit uncompressed bottom-up BMP.
+// Build-time rasterizer: draws one SVG at its exact pixel size, times SCALE, into a 24-bit uncompressed
+// bottom-up BMP. SCALE 1 makes the pictures the game draws; SCALE 2 makes them for screens of twice the density.
 //
-//   pomelund_rasterize IN.svg OUT.bmp WIDTH HEIGHT               the whole drawing
-//   pomelund_rasterize IN.svg OUT.bmp WIDTH HEIGHT X Y W H       a speaking face: the drawing with its layer
-//                                                                "mouth-open" shown instead of "mouth-closed",
-//                                                                cut out at X, Y, W x H
+//   pomelund_rasterize SCALE IN.svg OUT.bmp WIDTH HEIGHT            the whole drawing
+//   pomelund_rasterize SCALE IN.svg OUT.bmp WIDTH HEIGHT X Y W H    a speaking face: the drawing with its layer
+//                                                                   "mouth-open" shown instead of
+//                                                                   "mouth-closed", cut out at X, Y, W x H
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
@@ -53,9 +54,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.size() != 4 && args.size() != 8)
-        return fail(QStringLiteral("usage: IN.svg OUT.bmp WIDTH HEIGHT [X Y W H]"));
+    QStringList args = app.arguments().mid(1);
+    if (args.size() != 5 && args.size() != 9)
+        return fail(QStringLiteral("usage: SCALE IN.svg OUT.bmp WIDTH HEIGHT [X Y W H]"));
+    const int scale = args.takeFirst().toInt();
 
     QFile input(args[0]);
     if (!input.open(QIODevice::ReadOnly))
@@ -77,15 +79,16 @@ int main(int argc, char **argv)
                         .arg(size.width())
                         .arg(size.height()));
 
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), size * scale));
     painter.end();
 
     if (face)
-        image = image.copy(args[4].toInt(), args[5].toInt(), args[6].toInt(), args[7].toInt());
+        image = image.copy(
+            args[4].toInt() * scale, args[5].toInt() * scale, args[6].toInt() * scale, args[7].toInt() * scale);
     if (!image.convertToFormat(QImage::Format_RGB888).save(args[1], "BMP"))
         return fail(QStringLiteral("cannot write ") + args[1]);
     return 0;
