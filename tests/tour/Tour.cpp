@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <random>
 
 int main(int argc, char **argv)
 {
@@ -21,6 +22,12 @@ int main(int argc, char **argv)
     GameFixture game;
     game.form->show();
     if (level) {
+        // A fixed draw per level, so each level shows other words and every run the same.
+        std::mt19937 engine(args[1].toUInt() + 1);
+        QList<float> draws;
+        for (int i = 0; i < 200; ++i)
+            draws << std::uniform_real_distribution<float>(0.0f, 0.999f)(engine);
+        game.random.script(draws);
         game.startGame();
         game.state().nLevel = int16_t(args[1].toInt());
         game.state().nLevelStart = 32767;
