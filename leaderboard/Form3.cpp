@@ -1,13 +1,131 @@
 #include "leaderboard/Form3.h"
 
+#include "leaderboard/Form3Controls.h"
+#include "platform/PlainWindow.h"
+#include "platform/ResourceIds.h"
+#include "platform/Resources.h"
+#include "platform/SoundPlayer.h"
+
+#include <QKeyEvent>
+#include <QStandardPaths>
+
 Form3::Form3(Resources &resources, SoundPlayer &sound)
     : m_resources(resources)
     , m_sound(sound)
-{ }
+{
+    makePlainWindow(*this, QStringLiteral("排行榜"), QSize(312, 339));
+}
 
 void Form3::Show(QWidget &gameWindow, const QString &sPath)
 {
-    Q_UNUSED(sPath)
-    gameWindow.setEnabled(false);
+    m_gameWindow = &gameWindow;
+    unloadControls();
+    m_controls = new Form3Controls(this);
+    m_controls->Text1.installEventFilter(this);
+    connect(&m_controls->Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    Form_Load(sPath);
+    m_controls->show();
     show();
+    m_controls->Text1.setFocus();
+}
+
+void Form3::Form_Load(const QString &sPath)
+{
+    Form3Controls &c = *m_controls;
+    // 1.
+    m_gameWindow->setEnabled(false);
+    // 2.
+    sRankFile = filePath(folderFor(sPath, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), grd);
+    // 3.-5. A step that fails is skipped: a file that cannot be created leaves the table at "0" and 0 all the same.
+    const Reading reading = readFile(sRankFile);
+    if (reading == Reading::Missing) {
+        createFile(sRankFile);
+        nRank = 0;
+    } else {
+        // A file that cannot be read is kept: the list shows the table as it was, and no name is taken.
+        nRank = reading == Reading::Read ? rank(fcount) : int16_t(-1);
+        if (nRank >= 0) {
+            c.Text1.show();
+            c.Labt.setText(Form3Controls::Congratulation);
+            aRankSound = m_resources.sound(ResourceId::Tune);
+        } else {
+            c.Text1.hide();
+            c.Command1.hide();
+            c.Labt.setText(QStringLiteral("排行榜"));
+            aRankSound = m_resources.sound(ResourceId::NoPlaceSound);
+        }
+    }
+    // 6.
+    for (int k = 1; k <= 9; ++k) {
+        c.Label1.load(k);
+        c.Label1(k).show();
+        c.Label2.load(k);
+        c.Label2(k).show();
+    }
+    // 7.
+    for (int k = 0; k <= 9; ++k) {
+        const int top = 80 + 24 * k;
+        c.Label1(k).setText(aRankName[size_t(k)]);
+        c.Label1(k).move(c.Label1(k).x(), top);
+        c.Label2(k).setText(QString::number(aRankScore[size_t(k)]));
+        c.Label2(k).move(c.Label2(k).x(), top);
+    }
+    // 8. After a creation the buffer still holds the sound of an earlier opening, if any.
+    m_sound.play(aRankSound, PlayMode::Background);
+}
+
+void Form3::Command1_Click()
+{
+    const QString name = m_controls->Text1.text();
+    // 1.
+    if (name.isEmpty())
+        return;
+    // 2. A failed write keeps the window open, so the name can be confirmed again or the window closed.
+    if (!writeFile(sRankFile, name, fcount, nRank)) {
+        m_controls->Labt.setText(QStringLiteral("保存失败"));
+        return;
+    }
+    // 3.-4.
+    m_gameWindow->setEnabled(true);
+    close();
+}
+
+void Form3::Text1_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 13)
+        Command1_Click();
+}
+
+// Every key typed into Text1 passes by Text1_KeyPress on its way into the text box.
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_controls && watched == &m_controls->Text1 && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (!typed.isEmpty())
+            Text1_KeyPress(typed.at(0).unicode());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3::Form_Unload()
+{
+    if (m_gameWindow)
+        m_gameWindow->setEnabled(true);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    unloadControls();
+    QWidget::closeEvent(event);
+}
+
+// Deferred, because the closing may come from a handler of one of these very controls.
+void Form3::unloadControls()
+{
+    if (!m_controls)
+        return;
+    m_controls->hide();
+    m_controls->deleteLater();
+    m_controls = nullptr;
 }

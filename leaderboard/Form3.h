@@ -1,13 +1,19 @@
 #pragma once
 
+#include "leaderboard/RankTable.h"
+
+#include <QByteArray>
 #include <QWidget>
 #include <cstdint>
 
+class Form3Controls;
 class Resources;
 class SoundPlayer;
 
-// The leaderboard window. Its members live for the whole run; its controls are created afresh at each opening.
-class Form3 : public QWidget
+// The leaderboard window. Its members, the table (aRankName, aRankScore) among them, live for the whole run; its
+// controls are created afresh at each opening and destroyed when it closes. It is a window of its own, not a
+// child of the game window, so disabling the game window leaves it usable.
+class Form3 : public QWidget, private RankTable
 {
     Q_OBJECT
 public:
@@ -16,10 +22,29 @@ public:
     int32_t fcount = 0; // the score of the game just ended
     int16_t grd = 0; // the number of the leaderboard, part of the file's name
 
-    // Opens the window without waiting for it to close; gameWindow is disabled until it closes.
+    // Opens the window without waiting for it to close; gameWindow is disabled until it closes. sPath is the
+    // program's folder, ending with a separator. A window still open is loaded afresh for the new score.
     void Show(QWidget &gameWindow, const QString &sPath);
 
+    Form3Controls *controls() const { return m_controls; } // null while the window is closed
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void Form_Load(const QString &sPath);
+    void Command1_Click();
+    void Text1_KeyPress(int KeyAscii);
+    void Form_Unload();
+    void unloadControls();
+
+    QString sRankFile;
+    int16_t nRank = 0; // the slot the score takes, or -1
+    QByteArray aRankSound; // the sound of the last opening that loaded one; it plays on after the window closes
+
     Resources &m_resources;
     SoundPlayer &m_sound;
+    QWidget *m_gameWindow = nullptr;
+    Form3Controls *m_controls = nullptr;
 };

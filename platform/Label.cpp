@@ -4,7 +4,9 @@
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
-{ }
+{
+    setTextFormat(Qt::PlainText);
+}
 
 void Label::copyFrom(const Label &other)
 {

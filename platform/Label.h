@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A caption on a window. It takes mouse presses without reacting, so a press on it never reaches the window.
+// A caption on a window, always plain text (a typed name such as "<b>" shows as typed). It takes mouse presses
+// without reacting, so a press on it never reaches the window.
 class Label : public QLabel
 {
     Q_OBJECT

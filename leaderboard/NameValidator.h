@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QValidator>
+
+// Keeps the name entry to names the leaderboard file can hold: an edit, keystroke or input-method commit that
+// would put in a character the file cannot hold is refused as a whole.
+class NameValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit NameValidator(QObject *parent);
+
+    State validate(QString &input, int &pos) const override;
+};

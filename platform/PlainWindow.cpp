@@ -1,0 +1,25 @@
+#include "platform/PlainWindow.h"
+
+#include "platform/SongFont.h"
+
+#include <QWidget>
+
+void makePlainWindow(QWidget &window, const QString &caption, QSize clientSize)
+{
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(clientSize);
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = songFont(9);
+    font.setBold(false);
+    window.setFont(font);
+    setWhiteBackground(window);
+}
+
+void setWhiteBackground(QWidget &widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}

@@ -1,0 +1,548 @@
+// The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
+#include "leaderboard/RankTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Lines as the file holds them: each ended by CR LF. The lines are ASCII, which GBK keeps as it is.
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// Place k + 1 of the sorted table: "p1,900" .. "p9,100", "p10,50".
+const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
+QStringList sortedLines()
+{
+    QStringList lines;
+    for (int k = 0; k < 10; ++k)
+        lines << QStringLiteral("p%1,%2").arg(k + 1).arg(SortedScores[k]);
+    return lines;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every slot set to ("old k", 700 + k), so a test can see which slots a reading left alone.
+RankTable filledTable()
+{
+    RankTable table;
+    for (int k = 0; k < RankTable::Slots; ++k) {
+        table.aRankName[size_t(k)] = QStringLiteral("old %1").arg(k);
+        table.aRankScore[size_t(k)] = int16_t(700 + k);
+    }
+    return table;
+}
+
+RankTable tableWithScores(const QList<int> &scores)
+{
+    RankTable table;
+    for (int k = 0; k < scores.size(); ++k)
+        table.aRankScore[size_t(k)] = int16_t(scores[k]);
+    return table;
+}
+
+// A fresh temporary folder that is the leaderboard's.
+struct Folder
+{
+    QString file() const { return dir.filePath(QStringLiteral("tivro1.tmp")); }
+    void put(const QByteArray &bytes) const
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray bytes() const
+    {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+};
+
+// Runs writeFile in a child process that may write at most limit bytes to any file. With crash the child is
+// killed at the first byte past the limit, as a crash or a killed program stops a write; without it the write
+// fails as on a full disk and the child exits with 0 for success, 1 for failure. Returns the child's wait status.
+int writeInChild(const QString &file, const RankTable &table, rlim_t limit, bool crash)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit noCore { 0, 0 };
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, crash ? SIG_DFL : SIG_IGN);
+        const rlimit size { limit, limit };
+        setrlimit(RLIMIT_FSIZE, &size);
+        _exit(table.writeFile(file, QStringLiteral("Tom"), 1000, 0) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+} // namespace
+
+class LeaderboardFileTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The score takes the smallest of slots 0..9 whose score is strictly lower, or none (-1); an equal score
+    // goes below the entries it ties, and the file need not be sorted.
+    void rankIsTheFirstSlotWithALowerScore_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("fcount");
+        QTest::addColumn<int>("nRank");
+        const QList<int> zeros(10, 0);
+        QTest::newRow("750 enters below 800") << SortedScores << 750 << 2;
+        QTest::newRow("800 goes below the equal 800") << SortedScores << 800 << 2;
+        QTest::newRow("50 ties the tenth and does not enter") << SortedScores << 50 << -1;
+        QTest::newRow("51 takes the tenth place") << SortedScores << 51 << 9;
+        QTest::newRow("1000 takes the first place") << SortedScores << 1000 << 0;
+        QTest::newRow("0 against ten zeros") << zeros << 0 << -1;
+        QTest::newRow("1 against ten zeros") << zeros << 1 << 0;
+        QTest::newRow("ties in slots 3 and 4 go below both")
+            << QList<int>({ 900, 800, 700, 600, 600, 400, 300, 200, 100, 50 }) << 600 << 5;
+        QTest::newRow("out of order: the first lower slot from the top")
+            << QList<int>({ 100, 900, 50, 800, 10, 700, 600, 500, 400, 300 }) << 80 << 2;
+        QTest::newRow("slot 10 never counts")
+            << QList<int>({ 900, 800, 700, 600, 500, 400, 300, 200, 100, 50, 0 }) << 40 << -1;
+        QTest::newRow("-32767 beats the lowest possible score")
+            << QList<int>({ 9, 8, 7, 6, 5, 4, 3, 2, 1, -32768 }) << -32767 << 9;
+        QTest::newRow("32767 ties the highest possible score") << QList<int>(10, 32767) << 32767 << -1;
+    }
+    void rankIsTheFirstSlotWithALowerScore()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(int, fcount);
+        QFETCH(int, nRank);
+        QCOMPARE(tableWithScores(scores).rank(fcount), nRank);
+    }
+
+    // A line sets the name to what precedes its first comma and the score to what follows, when that is a
+    // decimal integer with an optional sign in the 16-bit range; whatever does not fit leaves its slot as it
+    // was. Every line, even an empty one, uses up its slot.
+    void aLineSetsItsSlotByItsFirstComma_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("score");
+        const QString old = QStringLiteral("old 0");
+        QTest::newRow("name and score") << QByteArray("Tom,120") << QStringLiteral("Tom") << 120;
+        QTest::newRow("highest score") << QByteArray("a,32767") << QStringLiteral("a") << 32767;
+        QTest::newRow("lowest score") << QByteArray("a,-32768") << QStringLiteral("a") << -32768;
+        QTest::newRow("one above the highest") << QByteArray("a,32768") << QStringLiteral("a") << 700;
+        QTest::newRow("one below the lowest") << QByteArray("a,-32769") << QStringLiteral("a") << 700;
+        QTest::newRow("far too many digits") << QByteArray("a,99999999999999999999") << QStringLiteral("a") << 700;
+        QTest::newRow("plus sign") << QByteArray("a,+5") << QStringLiteral("a") << 5;
+        QTest::newRow("leading zeros") << QByteArray("a,007") << QStringLiteral("a") << 7;
+        QTest::newRow("sign without digits") << QByteArray("a,-") << QStringLiteral("a") << 700;
+        QTest::newRow("blank before the score") << QByteArray("a, 5") << QStringLiteral("a") << 700;
+        QTest::newRow("blank after the score") << QByteArray("a,5 ") << QStringLiteral("a") << 700;
+        QTest::newRow("fraction") << QByteArray("a,5.0") << QStringLiteral("a") << 700;
+        QTest::newRow("exponent") << QByteArray("a,1e3") << QStringLiteral("a") << 700;
+        QTest::newRow("full-width digits") << QByteArray("a,\xa3\xb1\xa3\xb2") << QStringLiteral("a") << 700;
+        QTest::newRow("nothing after the comma") << QByteArray("a,") << QStringLiteral("a") << 700;
+        QTest::newRow("empty name") << QByteArray(",5") << QString() << 5;
+        QTest::newRow("a second comma belongs to the score") << QByteArray("a,b,5") << QStringLiteral("a") << 700;
+        QTest::newRow("no comma, a number") << QByteArray("42") << old << 42;
+        QTest::newRow("no comma, no number") << QByteArray("Tom") << old << 700;
+        QTest::newRow("empty line") << QByteArray() << old << 700;
+        QTest::newRow("not GBK") << QByteArray("\x81,5") << old << 700;
+        QTest::newRow("cut off inside a character") << QByteArray("\xd0\xa1\xc3") << old << 700;
+    }
+    void aLineSetsItsSlotByItsFirstComma()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, name);
+        QFETCH(int, score);
+        Folder folder;
+        folder.put(line + "\r\nnext,1\r\n");
+        RankTable table = filledTable();
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[0], name);
+        QCOMPARE(table.aRankScore[0], score);
+        QCOMPARE(table.aRankName[1], QStringLiteral("next"));
+        QCOMPARE(table.aRankScore[1], 1);
+        QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
+    }
+
+    // Lines end with CR LF or LF alone; a last line without an end counts too.
+    void linesEndWithCrLfOrLf_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n");
+        QTest::newRow("LF") << QByteArray("a,1\nb,2\n");
+        QTest::newRow("mixed") << QByteArray("a,1\nb,2\r\n");
+        QTest::newRow("last line without an end") << QByteArray("a,1\r\nb,2");
+    }
+    void linesEndWithCrLfOrLf()
+    {
+        QFETCH(QByteArray, bytes);
+        Folder folder;
+        folder.put(bytes);
+        RankTable table = filledTable();
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[0], QStringLiteral("a"));
+        QCOMPARE(table.aRankScore[0], 1);
+        QCOMPARE(table.aRankName[1], QStringLiteral("b"));
+        QCOMPARE(table.aRankScore[1], 2);
+        QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
+        QCOMPARE(table.aRankScore[2], 702);
+    }
+
+    // Slots without a line keep what they held, from an earlier reading or from the program's start, and are
+    // ranked like any other.
+    void slotsWithoutALineKeepTheirContent_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("keptName");
+        QTest::addColumn<int>("keptScore");
+        QTest::addColumn<int>("nRank"); // for a score of 60
+        const QByteArray three("a,90\r\nb,80\r\nc,70\r\n");
+        QTest::newRow("three lines after a full file") << true << three << QStringLiteral("p4") << 600 << 9;
+        QTest::newRow("empty file after a full file") << true << QByteArray() << QStringLiteral("p1") << 900 << 9;
+        QTest::newRow("three lines at the first opening") << false << three << QString() << 0 << 3;
+    }
+    void slotsWithoutALineKeepTheirContent()
+    {
+        QFETCH(bool, readBefore);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, keptName);
+        QFETCH(int, keptScore);
+        QFETCH(int, nRank);
+        Folder folder;
+        RankTable table;
+        if (readBefore) {
+            folder.put(crlf(sortedLines()));
+            QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        }
+        folder.put(bytes);
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const size_t firstKept = bytes.isEmpty() ? 0 : 3;
+        QCOMPARE(table.aRankName[firstKept], keptName);
+        QCOMPARE(table.aRankScore[firstKept], keptScore);
+        QCOMPARE(table.rank(60), nRank);
+    }
+
+    // Of twelve lines the first eleven fill slots 0..10 and the twelfth is dropped; the next writing leaves
+    // ten lines.
+    void twelveLinesAreReadIntoElevenSlotsAndWrittenAsTen()
+    {
+        QStringList lines = sortedLines();
+        lines << QStringLiteral("eleventh,40") << QStringLiteral("twelfth,30");
+        Folder folder;
+        folder.put(crlf(lines));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[9], QStringLiteral("p10"));
+        QCOMPARE(table.aRankName[10], QStringLiteral("eleventh"));
+        QCOMPARE(table.aRankScore[10], 40);
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
+        QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
+    }
+
+    // Creating sets the ten places to "0" and 0 and writes them as ten lines "0,0".
+    void creatingWritesTenZeroLines()
+    {
+        Folder folder;
+        RankTable table = filledTable();
+        QVERIFY(table.createFile(folder.file()));
+        QCOMPARE(folder.bytes(), QByteArray("0,0\r\n").repeated(10));
+        for (size_t k = 0; k < 10; ++k) {
+            QCOMPARE(table.aRankName[k], QStringLiteral("0"));
+            QCOMPARE(table.aRankScore[k], 0);
+        }
+        QCOMPARE(table.aRankName[10], QStringLiteral("old 10")); // slot 10 is no place
+    }
+
+    // A file that cannot be created still leaves the table at "0" and 0, and says it failed.
+    void creatingThatFailsStillResetsTheTable()
+    {
+        Folder folder;
+        RankTable table = filledTable();
+        QVERIFY(!table.createFile(folder.dir.filePath(QStringLiteral("gone/tivro1.tmp"))));
+        QCOMPARE(table.aRankName[9], QStringLiteral("0"));
+        QCOMPARE(table.aRankScore[9], 0);
+    }
+
+    // The new entry goes in at its slot: the places above stay, the places below move down one, and the former
+    // tenth drops out. The table in memory is not changed.
+    void writingPutsTheEntryInAtItsSlot_data()
+    {
+        QTest::addColumn<int>("fcount");
+        QTest::addColumn<int>("nRank");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList sorted = sortedLines();
+        QTest::newRow("slot 0") << 1000 << 0 << QStringList(QStringLiteral("Tom,1000")) + sorted.mid(0, 9);
+        QTest::newRow("slot 2, the 750 points example")
+            << 750 << 2 << sorted.mid(0, 2) + QStringList(QStringLiteral("Tom,750")) + sorted.mid(2, 7);
+        QTest::newRow("slot 9") << 51 << 9 << sorted.mid(0, 9) + QStringList(QStringLiteral("Tom,51"));
+    }
+    void writingPutsTheEntryInAtItsSlot()
+    {
+        QFETCH(int, fcount);
+        QFETCH(int, nRank);
+        QFETCH(QStringList, lines);
+        Folder folder;
+        folder.put(crlf(sortedLines()));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.rank(fcount), nRank);
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), fcount, int16_t(nRank)));
+        QCOMPARE(folder.bytes(), crlf(lines));
+        QCOMPARE(table.aRankName[size_t(nRank)], QStringLiteral("p%1").arg(nRank + 1));
+    }
+
+    // With no file at all, the first game's name goes first, above nine lines "0,0".
+    void theFirstGameGoesAboveNineZeroLines()
+    {
+        Folder folder;
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Missing);
+        QVERIFY(table.createFile(folder.file()));
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 120, 0));
+        QCOMPARE(folder.bytes(), QByteArray("Tom,120\r\n") + QByteArray("0,0\r\n").repeated(9));
+    }
+
+    // Chinese names are read from GBK and written back in GBK, byte for byte as iconv encodes them; a
+    // full-width comma is part of a name.
+    void chineseNamesRoundTripAgainstIconv()
+    {
+        const QByteArray before = fixture(QStringLiteral("chinese-names.tmp"));
+        QVERIFY(!before.isEmpty());
+        Folder folder;
+        folder.put(before);
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const QStringList names = { QStringLiteral("小明"), QStringLiteral("王小红"), QStringLiteral("李，雷"),
+            QStringLiteral("韩梅梅"), QStringLiteral("Tom汤姆"), QStringLiteral("张伟"), QStringLiteral("陈 静"),
+            QStringLiteral("刘洋"), QStringLiteral("杨光"), QStringLiteral("赵磊") };
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(table.aRankName[size_t(k)], names[k]);
+            QCOMPARE(table.aRankScore[size_t(k)], SortedScores[k]);
+        }
+        QCOMPARE(table.rank(750), 2);
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("小红"), 750, 2));
+        QCOMPARE(folder.bytes(), fixture(QStringLiteral("chinese-names-after-750.tmp")));
+    }
+
+    // The extreme scores are written in decimal and read back unchanged.
+    void extremeScoresComeBackUnchanged_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::newRow("highest") << 32767;
+        QTest::newRow("lowest") << -32768;
+    }
+    void extremeScoresComeBackUnchanged()
+    {
+        QFETCH(int, score);
+        Folder folder;
+        RankTable table;
+        QVERIFY(table.createFile(folder.file()));
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("a"), score, 0));
+        QVERIFY(folder.bytes().startsWith(QByteArray("a,") + QByteArray::number(score) + "\r\n"));
+        RankTable readBack;
+        QCOMPARE(readBack.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(readBack.aRankScore[0], score);
+    }
+
+    // A file that exists but cannot be read is reported as such; the table keeps what it held and the file
+    // stays where it is.
+    void aFileThatCannotBeReadIsReportedAndKept_data()
+    {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("a read error") << false;
+    }
+    void aFileThatCannotBeReadIsReportedAndKept()
+    {
+        QFETCH(bool, folderInItsPlace);
+        Folder folder;
+        // Reading /proc/self/mem from its start fails with an I/O error, also for root.
+        QVERIFY(folderInItsPlace ? QDir(folder.dir.path()).mkdir(QStringLiteral("tivro1.tmp"))
+                                 : QFile::link(QStringLiteral("/proc/self/mem"), folder.file()));
+        RankTable table = filledTable();
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Unreadable);
+        QCOMPARE(table.aRankName[0], QStringLiteral("old 0"));
+        QCOMPARE(table.aRankScore[9], 709);
+        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // A write that cannot be made says so and leaves the old file as it was.
+    void aFailedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the folder is gone") << QStringLiteral("gone") << QStringLiteral("Tom");
+        QTest::newRow("a folder in the file's place") << QStringLiteral("folder") << QStringLiteral("Tom");
+        QTest::newRow("a name the file cannot hold") << QString() << QStringLiteral("To,m");
+    }
+    void aFailedWriteIsReported()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, name);
+        Folder folder;
+        folder.put(crlf(sortedLines()));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QString file = folder.file();
+        if (obstacle == QStringLiteral("gone"))
+            file = folder.dir.filePath(QStringLiteral("gone/tivro1.tmp"));
+        if (obstacle == QStringLiteral("folder")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        }
+        QVERIFY(!table.writeFile(file, name, 1000, 0));
+        if (obstacle.isEmpty())
+            QCOMPARE(folder.bytes(), crlf(sortedLines()));
+        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // A write cut short, as on a full disk, fails and leaves the old file whole, with nothing left beside it.
+    void aWriteCutShortLeavesTheOldFileWhole()
+    {
+        Folder folder;
+        folder.put(crlf(sortedLines()));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const int status = writeInChild(folder.file(), table, 16, false);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QCOMPARE(folder.bytes(), crlf(sortedLines()));
+        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // A program killed in the middle of writing leaves the old file whole. Where the system cannot make unnamed
+    // temporary files, the half-written one stays beside it: it is never read, and the next writing succeeds.
+    void aCrashWhileWritingLeavesTheOldFileWhole()
+    {
+        Folder folder;
+        folder.put(crlf(sortedLines()));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const int status = writeInChild(folder.file(), table, 16, true);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+        QCOMPARE(folder.bytes(), crlf(sortedLines()));
+        for (const QString &entry : folder.entries())
+            QVERIFY(entry == QStringLiteral("tivro1.tmp") || entry.startsWith(QStringLiteral("tivro1.tmp.")));
+
+        const QByteArray halfWritten("Tom,1000\r\np1,9");
+        QFile leftOver(folder.file() + QStringLiteral(".Xq3RtZ"));
+        QVERIFY(leftOver.open(QIODevice::WriteOnly));
+        leftOver.write(halfWritten);
+        leftOver.close();
+        RankTable again;
+        QCOMPARE(again.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(again.aRankName[0], QStringLiteral("p1"));
+        QCOMPARE(again.aRankName[9], QStringLiteral("p10"));
+        QVERIFY(again.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
+        QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
+        QVERIFY(leftOver.open(QIODevice::ReadOnly));
+        QCOMPARE(leftOver.readAll(), halfWritten);
+    }
+
+    // A name can be saved only if it comes back unchanged: no ASCII comma, no control characters and nothing
+    // GBK cannot encode. Each name that passes does come back unchanged.
+    void onlyNamesTheFileCanHoldPass_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("Chinese") << QStringLiteral("小明") << true;
+        QTest::newRow("ASCII") << QStringLiteral("Tom") << true;
+        QTest::newRow("blanks") << QStringLiteral("   ") << true;
+        QTest::newRow("full-width comma") << QStringLiteral("李，雷") << true;
+        QTest::newRow("full-width letters and punctuation") << QStringLiteral("ＡＢ！") << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("ASCII comma") << QStringLiteral("To,m") << false;
+        QTest::newRow("CR") << QStringLiteral("To\rm") << false;
+        QTest::newRow("LF") << QStringLiteral("To\nm") << false;
+        QTest::newRow("tab") << QStringLiteral("To\tm") << false;
+        QTest::newRow("DEL") << QStringLiteral("To\x7fm") << false;
+        QTest::newRow("C1 control") << QString(QChar(0x85)) << false;
+        QTest::newRow("Thai") << QStringLiteral("ก") << false;
+        QTest::newRow("Hangul") << QStringLiteral("한") << false;
+        QTest::newRow("emoji, outside the basic plane") << QStringLiteral("小😀") << false;
+        QTest::newRow("replacement character") << QString(QChar(0xfffd)) << false;
+    }
+    void onlyNamesTheFileCanHoldPass()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, holds);
+        QCOMPARE(RankTable::canHoldName(name), holds);
+        if (!holds)
+            return;
+        Folder folder;
+        RankTable table;
+        QVERIFY(table.createFile(folder.file()));
+        QVERIFY(table.writeFile(folder.file(), name, 5, 0));
+        RankTable readBack;
+        QCOMPARE(readBack.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(readBack.aRankName[0], name);
+        QCOMPARE(readBack.aRankScore[0], 5);
+    }
+
+    // The leaderboard lives in the program's folder when the program may write there, else in the user's data
+    // folder, which is created for it.
+    void theFileLivesInTheProgramsFolderWhenItIsWritable_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("inProgramFolder");
+        QTest::newRow("writable program folder") << QStringLiteral("program") << true;
+        QTest::newRow("read-only program folder") << QStringLiteral("read-only") << false;
+        QTest::newRow("missing program folder") << QStringLiteral("missing") << false;
+        QTest::newRow("a file in the program folder's place") << QStringLiteral("file") << false;
+    }
+    void theFileLivesInTheProgramsFolderWhenItIsWritable()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, inProgramFolder);
+        Folder folder;
+        const QDir root(folder.dir.path());
+        if (program == QStringLiteral("program") || program == QStringLiteral("read-only"))
+            QVERIFY(root.mkdir(program));
+        if (program == QStringLiteral("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("permission bits do not keep root from writing");
+            QVERIFY(QFile::setPermissions(root.filePath(program), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        if (program == QStringLiteral("file")) {
+            QFile file(root.filePath(program));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString sPath = root.filePath(program) + u'/';
+        const QString user = root.filePath(QStringLiteral("user/data"));
+        const QString chosen = RankTable::folderFor(sPath, user);
+        QCOMPARE(chosen, inProgramFolder ? sPath : user + u'/');
+        QVERIFY(QFileInfo(chosen).isDir());
+        QCOMPARE(RankTable::filePath(chosen, 1), chosen + QStringLiteral("tivro1.tmp"));
+        QVERIFY(RankTable().createFile(RankTable::filePath(chosen, 1)));
+    }
+
+    // Without a user data folder the program's folder is kept, even when it cannot be written.
+    void withoutAUserDataFolderTheProgramsFolderIsKept()
+    {
+        const QString sPath = QStringLiteral("/nonexistent/program/");
+        QCOMPARE(RankTable::folderFor(sPath, QString()), sPath);
+    }
+};
+
+QTEST_GUILESS_MAIN(LeaderboardFileTest)
+#include "tst_leaderboardfile.moc"

@@ -1,0 +1,492 @@
+// The leaderboard window: what it shows at opening, the name entry, saving, closing, and the game window.
+#include "leaderboard/Form3.h"
+#include "leaderboard/Form3Controls.h"
+#include "leaderboard/RankTable.h"
+#include "platform/ResourceIds.h"
+#include "platform/SongFont.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString Congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
+const QString Title = QStringLiteral("排行榜");
+
+// Place k + 1 of the sorted leaderboard: "p1,900" .. "p9,100", "p10,50", as the file holds it.
+const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
+QByteArray sortedFile(int lines = 10)
+{
+    QByteArray bytes;
+    for (int k = 0; k < lines; ++k)
+        bytes += "p" + QByteArray::number(k + 1) + "," + QByteArray::number(k < 10 ? SortedScores[k] : 10) + "\r\n";
+    return bytes;
+}
+
+// The leaderboard window on its own, with a plain window standing in for the game window and a program
+// folder of its own.
+struct Leaderboard
+{
+    Leaderboard()
+    {
+        installSongFont();
+        form.grd = 1;
+    }
+
+    QString sPath() const { return folder.path() + u'/'; }
+    QString file() const { return folder.filePath(QStringLiteral("tivro1.tmp")); }
+    void put(const QByteArray &bytes) const
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray bytes() const
+    {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void open(int32_t score)
+    {
+        form.fcount = score;
+        form.Show(game, sPath());
+    }
+    Form3Controls &c() const { return *form.controls(); }
+    QList<int> soundIds() const
+    {
+        QList<int> ids;
+        for (const auto &request : sound.requests())
+            ids << soundId(request.wav);
+        return ids;
+    }
+
+    QTemporaryDir folder;
+    Resources resources;
+    ManualClock clock;
+    RecordingSoundPlayer sound { clock };
+    QWidget game;
+    Form3 form { resources, sound };
+};
+
+// What an input method sends: a composition shown in the box, then the committed text.
+void compose(QWidget &box, const QString &preedit)
+{
+    QInputMethodEvent event(preedit, {});
+    QCoreApplication::sendEvent(&box, &event);
+}
+void commit(QWidget &box, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(&box, &event);
+}
+
+void deleteClosedControls()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class LeaderboardWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The user's data folder of these tests is a test folder of its own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // A window of its own, not a child of the game window: caption "排行榜", a fixed white 312 x 339 client
+    // area, a close box only, regular 9-point "宋体" for the controls without a font of their own, and closing
+    // it alone does not end the program.
+    void theWindowIsAFixedWhiteWindowOfItsOwn()
+    {
+        Leaderboard board;
+        board.open(0);
+        const Form3 &form = board.form;
+        QCOMPARE(form.windowTitle(), Title);
+        QCOMPARE(form.size(), QSize(312, 339));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.isWindow());
+        QVERIFY(!form.parentWidget());
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form.testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(form.autoFillBackground());
+        const QFont rowFont = board.c().Label1(5).font();
+        QCOMPARE(rowFont.family(), QStringLiteral("宋体"));
+        QCOMPARE(rowFont.pointSize(), 9);
+        QVERIFY(!rowFont.bold());
+        QCOMPARE(board.c().Command1.font(), rowFont);
+        QVERIFY(!board.game.isEnabled());
+        QVERIFY(form.isEnabled()); // the disabled game window does not disable it
+    }
+
+    // The controls of the name entry sit where they belong; Labt is red bold 9-point Song on white, centred.
+    void theNameEntrySitsWhereItBelongs()
+    {
+        Leaderboard board;
+        board.open(0);
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Labt.geometry(), QRect(32, 24, 209, 25));
+        QCOMPARE(c.Text1.geometry(), QRect(32, 48, 217, 25));
+        QCOMPARE(c.Command1.geometry(), QRect(256, 48, 41, 25));
+        QCOMPARE(c.Command1.text(), QStringLiteral("确认"));
+        QCOMPARE(c.Labt.font().family(), QStringLiteral("宋体"));
+        QCOMPARE(c.Labt.font().pointSize(), 9);
+        QVERIFY(c.Labt.font().bold());
+        QCOMPARE(c.Labt.palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(c.Labt.palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(c.Labt.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // A score that earns a place gets the congratulation, the name entry with the focus, and the tune; one
+    // that does not gets the title "排行榜", no entry, no button and the short sound. Both play in the
+    // background.
+    void theEntryIsOfferedOnlyToAScoreThatEarnsAPlace_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("entry");
+        QTest::addColumn<int>("sound");
+        QTest::newRow("first place") << 1000 << true << ResourceId::Tune;
+        QTest::newRow("tenth place") << 51 << true << ResourceId::Tune;
+        QTest::newRow("ties the tenth place") << 50 << false << ResourceId::NoPlaceSound;
+        QTest::newRow("below the tenth place") << 0 << false << ResourceId::NoPlaceSound;
+    }
+    void theEntryIsOfferedOnlyToAScoreThatEarnsAPlace()
+    {
+        QFETCH(int, score);
+        QFETCH(bool, entry);
+        QFETCH(int, sound);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(score);
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Labt.text(), entry ? Congratulation : Title);
+        QCOMPARE(!c.Text1.isHidden(), entry);
+        QCOMPARE(!c.Command1.isHidden(), entry);
+        if (entry)
+            QCOMPARE(board.form.focusWidget(), &c.Text1);
+        QCOMPARE(board.soundIds(), QList<int>({ sound }));
+        QCOMPARE(board.sound.requests()[0].mode, PlayMode::Background);
+        QCOMPARE(board.bytes(), sortedFile());
+    }
+
+    // Each opening lists exactly ten rows, names at Left 32 and scores at Left 160, Tops 80 to 296: the file as
+    // read, without the game just ended, and of a longer file only the first ten lines.
+    void tenRowsListTheFileAsRead_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("score");
+        QTest::newRow("a score that enters is not listed") << 10 << 1000;
+        QTest::newRow("a score that does not enter") << 10 << 0;
+        QTest::newRow("a file of twelve lines") << 12 << 0;
+    }
+    void tenRowsListTheFileAsRead()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, score);
+        Leaderboard board;
+        board.put(sortedFile(lines));
+        board.open(score);
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Label1.count(), 10);
+        QCOMPARE(c.Label2.count(), 10);
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(c.Label1(k).geometry(), QRect(32, 80 + 24 * k, 81, 25));
+            QCOMPARE(c.Label2(k).geometry(), QRect(160, 80 + 24 * k, 89, 25));
+            QCOMPARE(c.Label1(k).text(), QStringLiteral("p%1").arg(k + 1));
+            QCOMPARE(c.Label2(k).text(), QString::number(SortedScores[k]));
+            QVERIFY(!c.Label1(k).isHidden() && !c.Label2(k).isHidden());
+            QCOMPARE(c.Label1(k).palette().color(QPalette::Window), QColor(Qt::white));
+            QVERIFY(c.Label2(k).autoFillBackground());
+        }
+    }
+
+    // The first game ever (no file) creates ten lines "0,0" in the program's folder, offers the entry even to a
+    // score of 0, lists ten rows "0" / 0 and plays no sound.
+    void theFirstGameEverOffersTheEntryEvenToZero()
+    {
+        Leaderboard board;
+        board.open(0);
+        QCOMPARE(board.bytes(), QByteArray("0,0\r\n").repeated(10));
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Labt.text(), Congratulation);
+        QVERIFY(!c.Text1.isHidden());
+        QVERIFY(!c.Command1.isHidden());
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(c.Label1(k).text(), QStringLiteral("0"));
+            QCOMPARE(c.Label2(k).text(), QStringLiteral("0"));
+        }
+        for (const auto &request : board.sound.requests())
+            QVERIFY(request.wav.isEmpty());
+    }
+
+    // When the file has been created, the sound of the last opening of this run that loaded one plays again.
+    void aCreatedFilePlaysTheEarlierOpeningsSoundAgain_data()
+    {
+        QTest::addColumn<int>("firstScore");
+        QTest::addColumn<int>("sound");
+        QTest::newRow("after a place") << 1000 << ResourceId::Tune;
+        QTest::newRow("after no place") << 0 << ResourceId::NoPlaceSound;
+    }
+    void aCreatedFilePlaysTheEarlierOpeningsSoundAgain()
+    {
+        QFETCH(int, firstScore);
+        QFETCH(int, sound);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(firstScore);
+        board.form.close();
+        QVERIFY(QFile::remove(board.file()));
+        board.open(0);
+        QCOMPARE(board.soundIds(), QList<int>({ sound, sound }));
+        QCOMPARE(board.sound.requests()[1].mode, PlayMode::Background);
+    }
+
+    // Enter in an empty name entry does nothing: the window stays open and the file unchanged.
+    void enterOnAnEmptyNameDoesNothing()
+    {
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        QTest::keyClick(&board.c().Text1, Qt::Key_Return);
+        QVERIFY(board.form.isVisible());
+        QVERIFY(board.form.controls());
+        QVERIFY(!board.game.isEnabled());
+        QCOMPARE(board.bytes(), sortedFile());
+    }
+
+    // Enter or "确认" with a name saves it, exactly as typed (blanks too), at its place, enables the game window
+    // and closes the window with all its controls.
+    void confirmingANameSavesItAndCloses_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Enter") << true << QStringLiteral("Tom");
+        QTest::newRow("确认") << false << QStringLiteral("Tom");
+        QTest::newRow("blanks, by Enter") << true << QStringLiteral("   ");
+        QTest::newRow("blanks, by 确认") << false << QStringLiteral(" ");
+    }
+    void confirmingANameSavesItAndCloses()
+    {
+        QFETCH(bool, byEnter);
+        QFETCH(QString, name);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(750);
+        Form3Controls &c = board.c();
+        QPointer<QWidget> entry = &c.Text1;
+        QPointer<QWidget> lastRow = &c.Label2(9);
+        QTest::keyClicks(&c.Text1, name);
+        QCOMPARE(c.Text1.text(), name);
+        if (byEnter)
+            QTest::keyClick(&c.Text1, Qt::Key_Return);
+        else
+            QTest::mouseClick(&c.Command1, Qt::LeftButton);
+        QVERIFY(!board.form.isVisible());
+        QVERIFY(board.game.isEnabled());
+        QVERIFY(!board.form.controls());
+        deleteClosedControls();
+        QVERIFY(!entry && !lastRow);
+        const QList<QByteArray> lines = board.bytes().split('\n');
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[2], name.toLatin1() + ",750\r");
+        QCOMPARE(lines[9], QByteArray("p9,100\r"));
+    }
+
+    // A Chinese name comes through the input method, is saved in GBK (the bytes iconv gives for "小明") and
+    // read back at the next opening.
+    void aChineseNameComesThroughTheInputMethod()
+    {
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        QLineEdit &text = board.c().Text1;
+        QVERIFY(text.testAttribute(Qt::WA_InputMethodEnabled));
+        compose(text, QStringLiteral("xiaoming"));
+        QCOMPARE(text.text(), QString());
+        commit(text, QStringLiteral("小明"));
+        QCOMPARE(text.text(), QStringLiteral("小明"));
+        QTest::keyClick(&text, Qt::Key_Return);
+        QVERIFY(board.bytes().startsWith("\xd0\xa1\xc3\xf7,1000\r\np1,900\r\n"));
+        board.open(0);
+        QCOMPARE(board.c().Label1(0).text(), QStringLiteral("小明"));
+    }
+
+    // What the file cannot hold is refused as it is typed: an ASCII comma is not taken, and an input-method
+    // commit with a character GBK lacks is refused as a whole.
+    void aNameTheFileCannotHoldIsRefusedAsItIsTyped()
+    {
+        Leaderboard board;
+        board.open(0);
+        QLineEdit &text = board.c().Text1;
+        QTest::keyClicks(&text, QStringLiteral("To,m"));
+        QCOMPARE(text.text(), QStringLiteral("Tom"));
+        commit(text, QStringLiteral("小😀"));
+        QCOMPARE(text.text(), QStringLiteral("Tom"));
+        commit(text, QStringLiteral("小明"));
+        QCOMPARE(text.text(), QStringLiteral("Tom小明"));
+    }
+
+    // The close box saves nothing: the file keeps what it held, or the ten lines it was created with; the game
+    // window is enabled again.
+    void theCloseBoxSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("a file that was read") << sortedFile();
+        QTest::newRow("a file that was created") << QByteArray();
+    }
+    void theCloseBoxSavesNothing()
+    {
+        QFETCH(QByteArray, before);
+        Leaderboard board;
+        if (!before.isEmpty())
+            board.put(before);
+        board.open(1000);
+        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        board.form.close();
+        QVERIFY(!board.form.isVisible());
+        QVERIFY(board.game.isEnabled());
+        QCOMPARE(board.bytes(), before.isEmpty() ? QByteArray("0,0\r\n").repeated(10) : before);
+    }
+
+    // A failed write says so in Labt and keeps the window open with the name: confirming again once the file
+    // can be written saves it, and closing enables the game window as usual.
+    void aFailedWriteIsReportedAndTheWindowStaysUsable_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("then confirmed again") << true;
+        QTest::newRow("then closed") << false;
+    }
+    void aFailedWriteIsReportedAndTheWindowStaysUsable()
+    {
+        QFETCH(bool, retry);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        const QDir folder(board.folder.path());
+        QVERIFY(QFile::remove(board.file()));
+        QVERIFY(folder.mkdir(QStringLiteral("tivro1.tmp"))); // no file can take its place
+        Form3Controls &c = board.c();
+        QTest::keyClicks(&c.Text1, QStringLiteral("Tom"));
+        QTest::keyClick(&c.Text1, Qt::Key_Return);
+        QCOMPARE(c.Labt.text(), QStringLiteral("保存失败"));
+        QVERIFY(board.form.isVisible());
+        QVERIFY(!board.game.isEnabled());
+        QCOMPARE(c.Text1.text(), QStringLiteral("Tom"));
+        QVERIFY(folder.rmdir(QStringLiteral("tivro1.tmp")));
+        if (retry) {
+            QTest::mouseClick(&c.Command1, Qt::LeftButton);
+            QVERIFY(board.bytes().startsWith("Tom,1000\r\np1,900\r\n"));
+        } else {
+            board.form.close();
+            QVERIFY(!QFile::exists(board.file()));
+        }
+        QVERIFY(!board.form.isVisible());
+        QVERIFY(board.game.isEnabled());
+    }
+
+    // A file that exists but cannot be read is kept: the window lists the table as it was held and takes no
+    // name.
+    void anUnreadableFileIsListedAsHeldAndKept()
+    {
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(0);
+        board.form.close();
+        QVERIFY(QFile::remove(board.file()));
+        QVERIFY(QDir(board.folder.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        board.open(1000);
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Labt.text(), Title);
+        QVERIFY(c.Text1.isHidden());
+        QVERIFY(c.Command1.isHidden());
+        QCOMPARE(c.Label1(0).text(), QStringLiteral("p1"));
+        QCOMPARE(c.Label2(9).text(), QStringLiteral("50"));
+        QVERIFY(QFileInfo(board.file()).isDir());
+    }
+
+    // The controls are created afresh at each opening: what was typed before is gone.
+    void eachOpeningHasFreshControls()
+    {
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        QPointer<QWidget> entry = &board.c().Text1;
+        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        board.form.close();
+        deleteClosedControls();
+        QVERIFY(!entry);
+        board.open(1000);
+        QCOMPARE(board.c().Text1.text(), QString());
+        QCOMPARE(board.c().Label1.count(), 10);
+    }
+
+    // A game that ends while the window is still open loads it afresh for the new score.
+    void aGameEndingWhileOpenLoadsTheWindowAfresh()
+    {
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        board.game.setEnabled(true);
+        board.open(10);
+        QVERIFY(!board.game.isEnabled());
+        QCOMPARE(board.c().Labt.text(), Title);
+        QVERIFY(board.c().Text1.isHidden());
+        QCOMPARE(board.soundIds(), QList<int>({ ResourceId::Tune, ResourceId::NoPlaceSound }));
+        deleteClosedControls();
+        QCOMPARE(board.form.findChildren<Form3Controls *>().size(), 1);
+    }
+
+    // When the program's folder cannot be written, the leaderboard lives in the user's data folder.
+    void anUnwritableProgramFolderKeepsTheLeaderboardInTheUserDataFolder()
+    {
+        QDir user(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        user.removeRecursively();
+        Leaderboard board;
+        board.form.fcount = 5;
+        board.form.Show(board.game, board.folder.filePath(QStringLiteral("missing/")));
+        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        QTest::keyClick(&board.c().Text1, Qt::Key_Return);
+        QFile file(user.filePath(QStringLiteral("tivro1.tmp")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("Tom,5\r\n0,0\r\n"));
+        QVERIFY(user.removeRecursively());
+    }
+
+    // The last life of a game opens the leaderboard over the disabled game window; a confirmed name enables
+    // the game window again, and the start button begins the next game.
+    void theLastLifeOpensTheLeaderboardOverTheDisabledGame()
+    {
+        GameFixture game;
+        game.startGame();
+        for (int i = 0; i < 100 && game.form->state().bPlaying; ++i)
+            game.clock.advance(1000);
+        Form3 &leaderboard = game.form->LeaderboardWindow;
+        QVERIFY(leaderboard.isVisible());
+        QVERIFY(!game.form->isEnabled());
+        QVERIFY(!leaderboard.controls()->Text1.isHidden()); // the first game ever
+        game.click(game.form->PicB);
+        QVERIFY(!game.form->state().bPlaying);
+        QTest::keyClicks(&leaderboard.controls()->Text1, QStringLiteral("Tom"));
+        QTest::keyClick(&leaderboard.controls()->Text1, Qt::Key_Return);
+        QVERIFY(!leaderboard.isVisible());
+        QVERIFY(game.form->isEnabled());
+        QFile file(game.folder.filePath(QStringLiteral("tivro1.tmp")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Tom,0\r\n") + QByteArray("0,0\r\n").repeated(9));
+        game.click(game.form->PicB);
+        QVERIFY(game.form->state().bPlaying);
+    }
+};
+
+QTEST_MAIN(LeaderboardWindowTest)
+#include "tst_leaderboardwindow.moc"
