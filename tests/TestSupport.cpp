@@ -2,6 +2,8 @@
 
 #include "platform/SongFont.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 int soundId(const QByteArray &wav)
@@ -14,6 +16,32 @@ int soundId(const QByteArray &wav)
     return 0;
 }
 
+QList<int> soundIdsOf(const RecordingSoundPlayer &player)
+{
+    QList<int> ids;
+    for (const auto &request : player.requests())
+        ids.append(soundId(request.wav));
+    return ids;
+}
+
+void LeaderboardFolder::put(const QByteArray &bytes) const
+{
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray LeaderboardFolder::bytes() const
+{
+    QFile f(file());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList LeaderboardFolder::entries() const
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
 GameFixture::GameFixture(const QString &resourceRoot)
     : resources(resourceRoot)
 {
@@ -23,10 +51,7 @@ GameFixture::GameFixture(const QString &resourceRoot)
 
 QList<int> GameFixture::soundIds() const
 {
-    QList<int> ids;
-    for (const auto &request : sound.requests())
-        ids.append(soundId(request.wav));
-    return ids;
+    return soundIdsOf(sound);
 }
 
 QList<PlayMode> GameFixture::soundModes() const

@@ -38,6 +38,20 @@ public:
 
 // The id of the catalogue sound whose bytes equal wav, or 0.
 int soundId(const QByteArray &wav);
+// The ids of every sound the player was asked for, in order.
+QList<int> soundIdsOf(const RecordingSoundPlayer &player);
+
+// A fresh temporary folder that is the program's, with the leaderboard file in it.
+struct LeaderboardFolder
+{
+    QString sPath() const { return dir.path() + u'/'; }
+    QString file() const { return dir.filePath(QStringLiteral("tivro1.tmp")); }
+    void put(const QByteArray &bytes) const;
+    QByteArray bytes() const; // empty when there is no file
+    QStringList entries() const;
+
+    QTemporaryDir dir;
+};
 
 // A game window on virtual time, a recording player and scripted chance, with its program folder in a fresh
 // temporary folder.

@@ -1,5 +1,6 @@
 // The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
 #include "leaderboard/RankTable.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,25 +57,7 @@ RankTable tableWithScores(const QList<int> &scores)
     return table;
 }
 
-// A fresh temporary folder that is the leaderboard's.
-struct Folder
-{
-    QString file() const { return dir.filePath(QStringLiteral("tivro1.tmp")); }
-    void put(const QByteArray &bytes) const
-    {
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QByteArray bytes() const
-    {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
-    QTemporaryDir dir;
-};
+using Folder = LeaderboardFolder;
 
 // Runs writeFile in a child process that may write at most limit bytes to any file. With crash the child is
 // killed at the first byte past the limit, as a crash or a killed program stops a write; without it the write

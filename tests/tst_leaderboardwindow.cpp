@@ -30,7 +30,7 @@ QByteArray sortedFile(int lines = 10)
 
 // The leaderboard window on its own, with a plain window standing in for the game window and a program
 // folder of its own.
-struct Leaderboard
+struct Leaderboard : LeaderboardFolder
 {
     Leaderboard()
     {
@@ -38,34 +38,14 @@ struct Leaderboard
         form.grd = 1;
     }
 
-    QString sPath() const { return folder.path() + u'/'; }
-    QString file() const { return folder.filePath(QStringLiteral("tivro1.tmp")); }
-    void put(const QByteArray &bytes) const
-    {
-        QFile f(file());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QByteArray bytes() const
-    {
-        QFile f(file());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     void open(int32_t score)
     {
         form.fcount = score;
         form.Show(game, sPath());
     }
     Form3Controls &c() const { return *form.controls(); }
-    QList<int> soundIds() const
-    {
-        QList<int> ids;
-        for (const auto &request : sound.requests())
-            ids << soundId(request.wav);
-        return ids;
-    }
+    QList<int> soundIds() const { return soundIdsOf(sound); }
 
-    QTemporaryDir folder;
     Resources resources;
     ManualClock clock;
     RecordingSoundPlayer sound { clock };
@@ -371,7 +351,7 @@ private Q_SLOTS:
         Leaderboard board;
         board.put(sortedFile());
         board.open(1000);
-        const QDir folder(board.folder.path());
+        const QDir folder(board.dir.path());
         QVERIFY(QFile::remove(board.file()));
         QVERIFY(folder.mkdir(QStringLiteral("tivro1.tmp"))); // no file can take its place
         Form3Controls &c = board.c();
@@ -402,7 +382,7 @@ private Q_SLOTS:
         board.open(0);
         board.form.close();
         QVERIFY(QFile::remove(board.file()));
-        QVERIFY(QDir(board.folder.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        QVERIFY(QDir(board.dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
         board.open(1000);
         const Form3Controls &c = board.c();
         QCOMPARE(c.Labt.text(), Title);
@@ -453,7 +433,7 @@ private Q_SLOTS:
         user.removeRecursively();
         Leaderboard board;
         board.form.fcount = 5;
-        board.form.Show(board.game, board.folder.filePath(QStringLiteral("missing/")));
+        board.form.Show(board.game, board.dir.filePath(QStringLiteral("missing/")));
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
         QTest::keyClick(&board.c().Text1, Qt::Key_Return);
         QFile file(user.filePath(QStringLiteral("tivro1.tmp")));
