@@ -35,7 +35,8 @@ void Form3::Form_Load(const QString &sPath)
     // 1.
     m_gameWindow->setEnabled(false);
     // 2.
-    sRankFile = filePath(folderFor(sPath, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), grd);
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    sRankFile = filePath(folderFor(sPath, userData, QStringLiteral(POMELUND_INSTALL_BINDIR)), grd);
     // 3.-5. A step that fails is skipped: a file that cannot be created leaves the table at "0" and 0 all the same.
     const Reading reading = readFile(sRankFile);
     if (reading == Reading::Missing) {

@@ -66,10 +66,11 @@ bool save(const QString &path, const QString &text)
 
 } // namespace
 
-QString RankTable::folderFor(const QString &sPath, const QString &userDataFolder)
+QString RankTable::folderFor(const QString &sPath, const QString &userDataFolder, const QString &installFolder)
 {
     const QFileInfo program(sPath);
-    if ((program.isDir() && program.isWritable()) || userDataFolder.isEmpty())
+    const bool installed = program.canonicalFilePath() == QFileInfo(installFolder).canonicalFilePath();
+    if ((program.isDir() && program.isWritable() && !installed) || userDataFolder.isEmpty())
         return sPath;
     QDir().mkpath(userDataFolder);
     return QDir::cleanPath(userDataFolder) + u'/';

@@ -19,9 +19,11 @@ public:
         Unreadable, // the file exists but could not be read: the table is unchanged and the file must be kept
     };
 
-    // The folder that holds the leaderboard: sPath when that is a folder the program may write, else
-    // userDataFolder, created if need be (an installed program still keeps its scores). Ends with a separator.
-    static QString folderFor(const QString &sPath, const QString &userDataFolder);
+    // The folder that holds the leaderboard: sPath when that is a folder the program may write and not the
+    // folder programs are installed in, else userDataFolder, created if need be (an installed program keeps
+    // its scores per user, and never among the system's programs, even when run by root). Ends with a
+    // separator.
+    static QString folderFor(const QString &sPath, const QString &userDataFolder, const QString &installFolder);
     // folder + "tivro" + grd + ".tmp"; folder ends with a separator.
     static QString filePath(const QString &folder, int16_t grd);
     // Whether a name comes back unchanged from a writing and a reading: no ASCII ",", no control characters,

@@ -482,24 +482,25 @@ private Q_SLOTS:
         QCOMPARE(readBack.aRankScore[0], 5);
     }
 
-    // The leaderboard lives in the program's folder when the program may write there, else in the user's data
-    // folder, which is created for it.
-    void theFileLivesInTheProgramsFolderWhenItIsWritable_data()
+    // The leaderboard lives in the program's folder when the program may write there and is not installed,
+    // else in the user's data folder, which is created for it.
+    void theFileLivesBesideAWritableProgramThatIsNotInstalled_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("inProgramFolder");
         QTest::newRow("writable program folder") << QStringLiteral("program") << true;
+        QTest::newRow("the folder programs are installed in") << QStringLiteral("installed") << false;
         QTest::newRow("read-only program folder") << QStringLiteral("read-only") << false;
         QTest::newRow("missing program folder") << QStringLiteral("missing") << false;
         QTest::newRow("a file in the program folder's place") << QStringLiteral("file") << false;
     }
-    void theFileLivesInTheProgramsFolderWhenItIsWritable()
+    void theFileLivesBesideAWritableProgramThatIsNotInstalled()
     {
         QFETCH(QString, program);
         QFETCH(bool, inProgramFolder);
         Folder folder;
         const QDir root(folder.dir.path());
-        if (program == QStringLiteral("program") || program == QStringLiteral("read-only"))
+        if (program != QStringLiteral("missing") && program != QStringLiteral("file"))
             QVERIFY(root.mkdir(program));
         if (program == QStringLiteral("read-only")) {
             if (geteuid() == 0)
@@ -512,7 +513,8 @@ private Q_SLOTS:
         }
         const QString sPath = root.filePath(program) + u'/';
         const QString user = root.filePath(QStringLiteral("user/data"));
-        const QString chosen = RankTable::folderFor(sPath, user);
+        const QString installed = program == QStringLiteral("installed") ? sPath : root.filePath(QStringLiteral("bin"));
+        const QString chosen = RankTable::folderFor(sPath, user, installed);
         QCOMPARE(chosen, inProgramFolder ? sPath : user + u'/');
         QVERIFY(QFileInfo(chosen).isDir());
         QCOMPARE(RankTable::filePath(chosen, 1), chosen + QStringLiteral("tivro1.tmp"));
@@ -523,7 +525,7 @@ private Q_SLOTS:
     void withoutAUserDataFolderTheProgramsFolderIsKept()
     {
         const QString sPath = QStringLiteral("/nonexistent/program/");
-        QCOMPARE(RankTable::folderFor(sPath, QString()), sPath);
+        QCOMPARE(RankTable::folderFor(sPath, QString(), QString()), sPath);
     }
 };
 

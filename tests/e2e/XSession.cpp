@@ -1,0 +1,129 @@
+#include "tests/e2e/XSession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+constexpr int StartTimeoutMs = 20000;
+constexpr int StopTimeoutMs = 5000;
+
+// A child left behind by a killed test would keep its display, its window or its polling loop for ever.
+void endWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(StopTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(StopTimeoutMs);
+    }
+}
+
+} // namespace
+
+QStringList XSession::missingTools()
+{
+    QStringList missing;
+    for (const char *command : { "Xvfb", "xdotool", "import" }) {
+        if (QStandardPaths::findExecutable(QLatin1String(command)).isEmpty())
+            missing << QLatin1String(command);
+    }
+    return missing;
+}
+
+XSession::XSession()
+{
+    endWithParent(m_server);
+    endWithParent(m_program);
+    // Xvfb's and the program's messages go to the test's output, where CTest shows them on failure.
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+XSession::~XSession()
+{
+    stop(m_program);
+    stop(m_server);
+}
+
+QString XSession::start(const QString &program)
+{
+    const QString home = m_folder.filePath(QStringLiteral("home"));
+    const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+    const QString copy = m_folder.filePath(QStringLiteral("pomelund"));
+    if (!m_folder.isValid() || !QDir().mkpath(home) || !QDir().mkpath(runtime)
+        || !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return QStringLiteral("cannot make the temporary folders");
+    if (!QFile::copy(program, copy))
+        return QStringLiteral("cannot copy ") + program;
+
+    // Xvfb picks a free display itself and writes its number once it accepts clients. 96 dpi keeps Qt at one
+    // device pixel per logical pixel.
+    m_server.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1024x768x24"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
+    QByteArray display;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!display.contains('\n')) {
+        if (!m_server.waitForReadyRead(int(deadline.remainingTime())))
+            return QStringLiteral("Xvfb did not start");
+        display += m_server.readAllStandardOutput();
+    }
+
+    m_environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    m_environment.insert(QStringLiteral("HOME"), home);
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
+
+    m_program.setProcessEnvironment(m_environment);
+    m_program.setWorkingDirectory(m_folder.path());
+    m_program.start(copy, {});
+    if (!m_program.waitForStarted(StartTimeoutMs))
+        return QStringLiteral("cannot start %1: %2").arg(copy, m_program.errorString());
+    return {};
+}
+
+std::optional<QByteArray> XSession::run(const QString &command, const QStringList &args, int timeoutMs)
+{
+    QProcess process;
+    endWithParent(process);
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(command, args);
+    if (!process.waitForFinished(timeoutMs)) {
+        stop(process);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+std::optional<QString> XSession::xdotool(const QStringList &args, int timeoutMs)
+{
+    const std::optional<QByteArray> output = run(QStringLiteral("xdotool"), args, timeoutMs);
+    if (!output)
+        return std::nullopt;
+    return QString::fromLocal8Bit(*output).trimmed();
+}
+
+QImage XSession::screenshot()
+{
+    const std::optional<QByteArray> output = run(QStringLiteral("import"),
+        { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-") }, StartTimeoutMs);
+    return output ? QImage::fromData(*output, "PPM") : QImage();
+}

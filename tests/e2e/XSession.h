@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+// An X server of the test's own (Xvfb, no window manager) and one program on it, driven with xdotool and seen
+// through ImageMagick's import. The program runs from a copy in a temporary folder, with a temporary home and
+// runtime folder, so nothing of the user's or the build tree's is touched. Both processes end with the session,
+// and also when the test process is killed.
+class XSession
+{
+public:
+    // The commands of the packages xvfb, xdotool and imagemagick that are not on PATH.
+    static QStringList missingTools();
+
+    XSession();
+    ~XSession();
+
+    // Starts Xvfb and, once it accepts clients, a copy of program. Empty on success, otherwise what went wrong.
+    QString start(const QString &program);
+
+    qint64 programId() const { return m_program.processId(); }
+
+    // Runs xdotool with args for at most timeoutMs: its output, trimmed, or nothing when it failed or timed out.
+    std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
+    // The whole screen, or a null image when import failed.
+    QImage screenshot();
+
+private:
+    std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
+
+    QTemporaryDir m_folder;
+    QProcessEnvironment m_environment;
+    QProcess m_server;
+    QProcess m_program;
+};

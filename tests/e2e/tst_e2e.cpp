@@ -1,0 +1,277 @@
+// The built program in a real X server, driven as a child drives it, with the mouse, and checked from what is on
+// the screen. The steps play one game in order; after a step fails, the ones after it are skipped.
+//
+//   tst_e2e PROGRAM BITMAP_FOLDER [QtTest options]
+//
+// Exits with 77, which CTest counts as skipped, where Xvfb, xdotool or ImageMagick's import is missing.
+#include "tests/e2e/XSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRect>
+#include <QSet>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int SkipExitCode = 77;
+constexpr int WaitMs = 20000; // the upper bound of every wait for something to appear
+
+constexpr QPoint WindowPlace(100, 67);
+constexpr QSize WindowSize(640, 447);
+constexpr QSize PictureSize(90, 90);
+constexpr int BoardSize = 10;
+constexpr int WordCount = 20;
+constexpr int FirstWordPicture = 101;
+constexpr int StartButtonPicture = 301;
+// Client coordinates.
+constexpr QRect StartButton(464, 216, 50, 35);
+constexpr QRect HelpButton(520, 216, 50, 35);
+constexpr QRect Hint(QPoint(480, 34), PictureSize);
+constexpr QRect Score(520, 274, 41, 25);
+// Screen coordinates off the window, where the pointer rests so that no tooltip covers what is checked.
+constexpr QPoint Rest(1000, 750);
+
+QRect boardCell(int k)
+{
+    return { QPoint(90 * (k % 5), 91 * (k / 5)), PictureSize };
+}
+
+// An empty label is one colour all over.
+bool isBlank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return !image.isNull();
+}
+
+QString describe(const QList<int> &words)
+{
+    QStringList names;
+    for (int word : words)
+        names << (word < 0 ? QStringLiteral("none") : QString::number(FirstWordPicture + word));
+    return QStringLiteral("board pictures seen: ") + names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class GameInXServer : public QObject
+{
+    Q_OBJECT
+public:
+    GameInXServer(QString program, QString bitmaps)
+        : m_program(std::move(program))
+        , m_bitmaps(std::move(bitmaps))
+    { }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowOpensAtItsPlaceWithItsCaption();
+    void boardAndHintStayEmptyUntilStart();
+    void startDealsTenDifferentWordPicturesAtTheirPlaces();
+    void clickingTheHintedPictureMovesToAnotherTarget();
+    void helpButtonOpensTheInstructionsWindow();
+
+private:
+    QImage bitmap(int id) const;
+    QImage clientPart(const QImage &screen, const QRect &rect) const;
+    int wordAt(const QImage &screen, const QRect &rect) const; // 0..19, or -1 for none of the word pictures
+    QList<int> board(const QImage &screen) const;
+    bool waitForScreen(const std::function<bool(const QImage &)> &holds);
+    bool click(const QRect &control);
+
+    QString m_program;
+    QString m_bitmaps;
+    XSession m_x;
+    QList<QImage> m_words;
+    QImage m_screen; // the last screenshot
+    QString m_window;
+    bool m_failed = false;
+};
+
+QImage GameInXServer::bitmap(int id) const
+{
+    return QImage(m_bitmaps + QStringLiteral("/%1.bmp").arg(id)).convertToFormat(QImage::Format_RGB888);
+}
+
+QImage GameInXServer::clientPart(const QImage &screen, const QRect &rect) const
+{
+    return screen.copy(rect.translated(WindowPlace)).convertToFormat(QImage::Format_RGB888);
+}
+
+int GameInXServer::wordAt(const QImage &screen, const QRect &rect) const
+{
+    return int(m_words.indexOf(clientPart(screen, rect)));
+}
+
+QList<int> GameInXServer::board(const QImage &screen) const
+{
+    QList<int> words;
+    for (int k = 0; k < BoardSize; ++k)
+        words << wordAt(screen, boardCell(k));
+    return words;
+}
+
+// Takes screenshots until one satisfies holds, for at most WaitMs; the last one stays in m_screen.
+bool GameInXServer::waitForScreen(const std::function<bool(const QImage &)> &holds)
+{
+    const QDeadlineTimer deadline(WaitMs);
+    do {
+        m_screen = m_x.screenshot();
+        if (holds(m_screen))
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+// A left click in the middle of a control of the game window; the pointer then moves off the window.
+bool GameInXServer::click(const QRect &control)
+{
+    const QPoint at = control.center() + WindowPlace;
+    return m_x
+        .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
+            QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) })
+        .has_value();
+}
+
+void GameInXServer::initTestCase()
+{
+    for (int id = FirstWordPicture; id < FirstWordPicture + WordCount; ++id) {
+        m_words << bitmap(id);
+        QCOMPARE(m_words.last().size(), PictureSize);
+    }
+    const QString error = m_x.start(m_program);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void GameInXServer::init()
+{
+    if (m_failed)
+        QSKIP("an earlier step failed");
+}
+
+void GameInXServer::cleanup()
+{
+    if (!QTest::currentTestFailed() || m_failed)
+        return;
+    m_failed = true;
+    const QString shot = QStringLiteral("e2e-failure.png");
+    if (!m_screen.isNull() && m_screen.save(shot))
+        qWarning("The last screenshot is in %s", qPrintable(shot));
+}
+
+// Without a window manager the outer size is the client size: 640 x 447 at (100, 67), captioned "Pomelund".
+void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
+{
+    const std::optional<QString> found
+        = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(m_x.programId()) },
+            WaitMs);
+    QVERIFY2(found, "the program showed no window");
+    const QStringList windows = found->split(QLatin1Char('\n'));
+    QCOMPARE(windows.size(), 1);
+    m_window = windows[0];
+
+    QCOMPARE(
+        m_x.xdotool({ QStringLiteral("getwindowname"), m_window }).value_or(QString()), QStringLiteral("Pomelund"));
+    const std::optional<QString> shell
+        = m_x.xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window });
+    QVERIFY(shell);
+    QHash<QString, int> geometry;
+    for (const QString &line : shell->split(QLatin1Char('\n'))) {
+        const QStringList pair = line.split(QLatin1Char('='));
+        if (pair.size() == 2)
+            geometry[pair[0]] = pair[1].toInt();
+    }
+    QCOMPARE(QRect(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")], geometry[QStringLiteral("WIDTH")],
+                 geometry[QStringLiteral("HEIGHT")]),
+        QRect(WindowPlace, WindowSize));
+}
+
+// Before the start button is clicked, no word picture shows, neither on the board nor as the hint.
+void GameInXServer::boardAndHintStayEmptyUntilStart()
+{
+    const QImage startButton = bitmap(StartButtonPicture);
+    QVERIFY2(waitForScreen([&](const QImage &screen) { return clientPart(screen, StartButton) == startButton; }),
+        "the start button's picture never showed");
+    QCOMPARE(board(m_screen), QList<int>(BoardSize, -1));
+    QCOMPARE(wordAt(m_screen, Hint), -1);
+}
+
+// The start button deals the board: ten different word pictures, 90 x 90 each, in two rows of five.
+void GameInXServer::startDealsTenDifferentWordPicturesAtTheirPlaces()
+{
+    QVERIFY(click(StartButton));
+    const bool dealt = waitForScreen([&](const QImage &screen) { return !board(screen).contains(-1); });
+    const QList<int> words = board(m_screen);
+    QVERIFY2(dealt, qPrintable(describe(words)));
+    QCOMPARE(QSet<int>(words.begin(), words.end()).size(), BoardSize);
+}
+
+// On level 0 the hint shows the target's picture; clicking that picture on the board is the right answer, which
+// writes the score and shows the next target, another picture of the same board.
+void GameInXServer::clickingTheHintedPictureMovesToAnotherTarget()
+{
+    QVERIFY2(waitForScreen([&](const QImage &screen) {
+        const int hinted = wordAt(screen, Hint);
+        return hinted >= 0 && board(screen).contains(hinted);
+    }),
+        "the hint shows none of the board's pictures");
+    const QList<int> words = board(m_screen);
+    const int target = wordAt(m_screen, Hint);
+    const int k = int(words.indexOf(target));
+    QVERIFY2(isBlank(clientPart(m_screen, Score)), "the score is written before the first answer");
+
+    QVERIFY(click(boardCell(k)));
+    QVERIFY2(waitForScreen([&](const QImage &screen) {
+        const int next = wordAt(screen, Hint);
+        return next >= 0 && next != target && !isBlank(clientPart(screen, Score));
+    }),
+        "the hint and the score did not change after the right answer");
+    QVERIFY2(words.contains(wordAt(m_screen, Hint)), "the next target is not on the board");
+    QCOMPARE(board(m_screen), words);
+}
+
+// The help button opens the instructions, a second window captioned "Form1".
+void GameInXServer::helpButtonOpensTheInstructionsWindow()
+{
+    QVERIFY(click(HelpButton));
+    const std::optional<QString> found
+        = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(m_x.programId()),
+                          QStringLiteral("--name"), QStringLiteral("^Form1$") },
+            WaitMs);
+    QVERIFY2(found, "no window captioned Form1 appeared");
+    QVERIFY(!found->split(QLatin1Char('\n')).contains(m_window));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tst_e2e PROGRAM BITMAP_FOLDER [QtTest options]\n");
+        return 2;
+    }
+    const QStringList missing = XSession::missingTools();
+    if (!missing.isEmpty()) {
+        std::printf("Skipped: %s not installed\n", qPrintable(missing.join(QStringLiteral(", "))));
+        return SkipExitCode;
+    }
+    QCoreApplication app(argc, argv);
+    GameInXServer test(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    std::vector<char *> options { argv[0] };
+    options.insert(options.end(), argv + 3, argv + argc);
+    return QTest::qExec(&test, int(options.size()), options.data());
+}
+
+#include "tst_e2e.moc"
