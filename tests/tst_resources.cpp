@@ -163,6 +163,7 @@ private Q_SLOTS:
         QFETCH(int, lengthMs);
         const QByteArray wav = Resources().sound(id);
         QVERIFY(wav.startsWith("RIFF"));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8)); // a whole RIFF file
         const auto format = readWavFormat(wav);
         QVERIFY(format.has_value());
         QCOMPARE(format->audioFormat, 1);

@@ -52,23 +52,12 @@ samples_for_ms() { echo $(( ($1 * 2205 + 50) / 100 )); }
 
 # Writes the final 8-bit file: $1 float input, $2 output, $3 sample count.
 # The input must already be exactly $3 samples long.
-# sox adds a RIFF pad byte after an odd-sized data chunk; it is dropped so
-# that every file is exactly the 44-byte header plus one byte per sample
-# (the RIFF size field is corrected to match).
 write_u8() {
     local in=$1 out=$2 n=$3
     sx "$in" -r "$RATE" -c 1 -b 8 -e unsigned-integer "$out" trim 0 "${n}s"
     local got
     got=$(soxi -s "$out")
     [[ $got -eq $n ]] || { echo "$out: $got samples, want $n" >&2; exit 1; }
-    if (( $(stat -c %s "$out") != 44 + n )); then
-        truncate -s $((44 + n)) "$out"
-        local riff=$((36 + n))
-        printf '%b' "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' \
-            $((riff & 255)) $(((riff >> 8) & 255)) \
-            $(((riff >> 16) & 255)) $(((riff >> 24) & 255)))" |
-            dd of="$out" bs=1 seek=4 conv=notrunc status=none
-    fi
 }
 
 # Peak amplitude (0..1) of a file, after the optional sox effects $2...
@@ -339,7 +328,8 @@ make_no_place
 
 # ---------------------------------------------------------------- check --
 
-# Every file: mono, 22050 Hz, 8-bit unsigned, exact length, 44 + N bytes,
+# Every file: mono, 22050 Hz, 8-bit unsigned, exact length, 44 + N bytes
+# (and RIFF's pad byte after an odd N),
 # and the words end in silence (last 20 ms within one step of 128).
 declare -A NAME=([121]="(wrong)" [122]="(right)" [123]="(complete)" [124]="(no place)")
 declare -A MS=([121]=265 [122]=360 [123]=5250 [124]=451)
@@ -356,7 +346,7 @@ for id in $(seq 101 124); do
     n=$(samples_for_ms "${MS[$id]}")
     [[ $(soxi -c "$f") == 1 && $(soxi -r "$f") == "$RATE" && $(soxi -b "$f") == 8 &&
         $(soxi -e "$f") == "Unsigned Integer PCM" && $(soxi -s "$f") == "$n" &&
-        $(stat -c %s "$f") == $((44 + n)) ]] || { echo "bad format: $f" >&2; fail=1; }
+        $(stat -c %s "$f") == $((44 + n + n % 2)) ]] || { echo "bad format: $f" >&2; fail=1; }
     peak=$(peak_of "$f")
     tail=$(peak_of "$f" trim -441s)
     if ((id <= 120)) && awk -v t="$tail" 'BEGIN { exit !(t > 0.008) }'; then
