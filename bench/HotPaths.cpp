@@ -1,0 +1,111 @@
+// The game's hot paths. Each runs within one event of the user-interface thread, so each must stay well under
+// one 20 ms clock tick. Time is virtual and sounds are counted, not played: what is measured is the handlers'
+// own work, never the length of a sound played in wait mode. Qt keeps every picture it has read from a file in
+// its pixmap cache, so a picture is decoded only the first time it shows; the "Cold" cases empty that cache
+// before each run, as at the first board and the first time each scene shows.
+#include "bench/BenchGame.h"
+#include "bench/CountingSoundPlayer.h"
+#include "game/GameState.h"
+#include "platform/ManualClock.h"
+#include "platform/ResourceIds.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <tuple>
+
+namespace {
+
+// A game in its first board, its window exposed on the screen.
+struct RunningGame
+{
+    RunningGame()
+    {
+        game.start();
+        QCoreApplication::processEvents();
+    }
+
+    ManualClock clock;
+    CountingSoundPlayer sound { clock };
+    BenchGame game { sound, clock };
+};
+
+// Empties Qt's pixmap cache outside the timed part, when the case asks for it.
+void emptyPixmapCache(benchmark::State &bench, bool cold)
+{
+    if (!cold)
+        return;
+    bench.PauseTiming();
+    QPixmapCache::clear();
+    bench.ResumeTiming();
+}
+
+// The end of the pause between boards: Timer2's sixth tick unloads the board, loads the scene and sets up the
+// next board with its ten pictures.
+void SetupBoardAtPauseEnd(benchmark::State &bench, bool cold)
+{
+    RunningGame run;
+    Form2 &form = *run.game.form;
+    for (auto _ : bench) {
+        emptyPixmapCache(bench, cold);
+        // The state a completed board leaves: the question clock stopped, five ticks of the pause gone.
+        form.Timer1.stop();
+        run.game.state().nPause = 5;
+        form.Timer2.start();
+        run.clock.advance(form.Timer2.interval());
+    }
+}
+
+// A right answer up to the next target: the effect (in virtual time), the score, the next picture and word.
+void RightAnswerToNextTarget(benchmark::State &bench, bool)
+{
+    RunningGame run;
+    for (auto _ : bench) {
+        // The board's last answer would complete it; its questions start over before that one.
+        if (run.game.state().nQuestion == 9)
+            run.game.state().nQuestion = 0;
+        run.game.answerRight();
+    }
+}
+
+// A scene as the game loads it (fetched afresh from the catalogue) and the whole window drawn over it.
+void LoadScene(benchmark::State &bench, bool cold)
+{
+    RunningGame run;
+    for (auto _ : bench) {
+        emptyPixmapCache(bench, cold);
+        benchmark::DoNotOptimize(run.game.resources.picture(ResourceId::SceneBase));
+        run.game.form->repaint();
+    }
+}
+
+double minimum(const std::vector<double> &runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+double maximum(const std::vector<double> &runs)
+{
+    return *std::max_element(runs.begin(), runs.end());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    using Case = std::tuple<const char *, void (*)(benchmark::State &, bool), bool>;
+    for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
+             Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
+             Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
+             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true } })
+        benchmark::RegisterBenchmark(name, function, cold)
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("min", minimum)
+            ->ComputeStatistics("max", maximum);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+// The program as main.cpp starts it, with the leaderboard window opened at once as a game over opens it, for a
+// score that enters the table. Used to measure what the two windows cost while they wait for the child. With no
+// window manager to do it, it gives the leaderboard window the input focus itself, as a desktop would.
+//
+//   pomelund_leaderboard_idle FOLDER    FOLDER holds the leaderboard file, as the program's folder would
+#include "game/Form2.h"
+#include "platform/QtTimerDriver.h"
+#include "platform/RandomSource.h"
+#include "platform/Resources.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/SongFont.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (app.arguments().size() != 2) {
+        std::fprintf(stderr, "usage: pomelund_leaderboard_idle FOLDER\n");
+        return 2;
+    }
+    const QString folder = app.arguments().at(1);
+    installSongFont();
+
+    Resources resources;
+    SdlSoundPlayer sound;
+    QtTimerDriver timers;
+    ClockSeededRandom random;
+    Form2 game({ resources, sound, timers, random, folder });
+    game.show();
+    game.LeaderboardWindow.grd = 1;
+    game.LeaderboardWindow.fcount = 1234;
+    game.LeaderboardWindow.Show(game, folder + QLatin1Char('/'));
+    game.LeaderboardWindow.activateWindow();
+    return app.exec();
+}
