@@ -6,6 +6,7 @@
 #include "platform/SongFont.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -18,5 +19,7 @@ int main(int argc, char **argv)
     ClockSeededRandom random;
     Form2 game({ resources, sound, timers, random, QCoreApplication::applicationDirPath() });
     game.show();
+    // The window first, then the search for a sound server.
+    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
     return app.exec();
 }

@@ -9,15 +9,22 @@ constexpr Uint16 DeviceBufferSamples = 512; // about 23 ms: short enough that a 
 
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer()
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+bool SdlSoundPlayer::open()
 {
+    if (m_opened)
+        return m_device != 0;
+    m_opened = true;
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer ends on SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (openDevice())
-        return;
+        return true;
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (!openDevice())
-        qWarning("No audio device: %s", SDL_GetError());
+    if (openDevice())
+        return true;
+    qWarning("No audio device: %s", SDL_GetError());
+    return false;
 }
 
 SdlSoundPlayer::~SdlSoundPlayer()
@@ -57,7 +64,7 @@ quint32 SdlSoundPlayer::queuedBytes() const
 
 void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 {
-    if (m_device == 0)
+    if (!open())
         return;
     SDL_ClearQueuedAudio(m_device);
     if (wav.isEmpty())
@@ -93,10 +100,10 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
         waitUntilPlayed();
 }
 
-// The queue empties when the last samples reach the device; one more device buffer later they have been heard.
+// Once the queue is empty the last samples are in the device, where no later request can cut them: the next
+// sound may be queued at once and follows without a gap.
 void SdlSoundPlayer::waitUntilPlayed() const
 {
     while (SDL_GetQueuedAudioSize(m_device) > 0)
         SDL_Delay(1);
-    SDL_Delay(Uint32(1000 * m_spec.samples / m_spec.freq) + 1);
 }

@@ -113,7 +113,7 @@ private Q_SLOTS:
     void sdlPlayerKeepsOneSoundAtATime()
     {
         SdlSoundPlayer player;
-        if (!player.hasDevice())
+        if (!player.open())
             QSKIP("no audio device, not even SDL's dummy driver");
         const QByteArray tune = Resources().sound(123);
         const QByteArray right = Resources().sound(122);

@@ -19,7 +19,7 @@ set -euo pipefail
 
 readonly RATE=22050
 readonly VOICE=voice_cmu_us_slt_arctic_hts
-readonly LEAD_MS=35        # silence before a word, so it starts promptly
+readonly LEAD_MS=0         # no silence before a word: it follows the right-answer sound at once
 readonly TAIL_MS=40        # least silence after a word
 readonly PRE_MARGIN=220    # samples (10 ms) kept before the detected start
 readonly POST_MARGIN=662   # samples (30 ms) kept after the detected end
@@ -154,7 +154,7 @@ make_word() {
         ((len <= budget)) || { echo "$id $word: still too long" >&2; exit 1; }
     fi
 
-    # Soft edges against clicks, short lead-in, silence up to the exact length.
+    # Soft edges against clicks, silence up to the exact length.
     sx "$cut" "${FLOAT[@]}" "$work/$id.wav" fade h 0.003 0 0.010 gain -n -1 \
         pad "${lead}s" "$((n - lead - len))s"
     write_u8 "$work/$id.wav" "$out_dir/$id.wav" "$n"
