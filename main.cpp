@@ -19,7 +19,11 @@ int main(int argc, char **argv)
     ClockSeededRandom random;
     Form2 game({ resources, sound, timers, random, QCoreApplication::applicationDirPath() });
     game.show();
-    // The window first, then the search for a sound server.
-    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
+    // The window first; then the search for a sound server, and every picture decoded once, so that no board
+    // and no scene waits for its first decoding.
+    QTimer::singleShot(0, &game, [&sound, &resources] {
+        sound.open();
+        resources.decodeAllPictures();
+    });
     return app.exec();
 }

@@ -206,7 +206,7 @@ int main(int argc, char **argv)
     if (app.arguments().size() != 2)
         fail("usage: pomelund_click_to_sound SOURCE");
     SdlSoundPlayer sound;
-    if (std::strcmp(sound.driverName() ? sound.driverName() : "", "pulseaudio") != 0)
+    if (!sound.open() || std::strcmp(sound.driverName() ? sound.driverName() : "", "pulseaudio") != 0)
         fail("SDL plays through no PulseAudio server");
     MonitorRecorder recorder(app.arguments().at(1));
     if (!recorder.start())

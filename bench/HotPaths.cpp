@@ -2,7 +2,8 @@
 // one 20 ms clock tick. Time is virtual and sounds are counted, not played: what is measured is the handlers'
 // own work, never the length of a sound played in wait mode. Qt keeps every picture it has read from a file in
 // its pixmap cache, so a picture is decoded only the first time it shows; the "Cold" cases empty that cache
-// before each run, as at the first board and the first time each scene shows.
+// before each run. The program decodes every picture once just after its window shows (DecodeAllPictures), so
+// in play every case is warm.
 #include "bench/BenchGame.h"
 #include "bench/CountingSoundPlayer.h"
 #include "game/GameState.h"
@@ -80,6 +81,16 @@ void LoadScene(benchmark::State &bench, bool cold)
     }
 }
 
+// What the program does once, just after its window shows: every picture decoded into the pixmap cache.
+void DecodeAllPictures(benchmark::State &bench, bool)
+{
+    RunningGame run;
+    for (auto _ : bench) {
+        emptyPixmapCache(bench, true);
+        run.game.resources.decodeAllPictures();
+    }
+}
+
 double minimum(const std::vector<double> &runs)
 {
     return *std::min_element(runs.begin(), runs.end());
@@ -100,7 +111,8 @@ int main(int argc, char **argv)
     for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
              Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
              Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
-             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true } })
+             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true },
+             Case { "DecodeAllPictures", &DecodeAllPictures, true } })
         benchmark::RegisterBenchmark(name, function, cold)
             ->Unit(benchmark::kMillisecond)
             ->ComputeStatistics("min", minimum)

@@ -1,7 +1,10 @@
 #include "platform/Resources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 
 namespace {
 
@@ -47,6 +50,21 @@ QByteArray Resources::sound(int id) const
 QPixmap Resources::icon() const
 {
     return bitmap(QStringLiteral("icon.bmp"));
+}
+
+void Resources::decodeAllPictures() const
+{
+    const QString folder = m_root + (m_pixelRatio > 1 ? QStringLiteral("/bitmap@2x/") : QStringLiteral("/bitmap/"));
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    // Room for all of them, 32 bits a pixel, or the cache would drop the first ones again on a dense screen.
+    qint64 bytes = 0;
+    for (const QString &name : names) {
+        const QSize size = QImageReader(folder + name).size();
+        bytes += 4 * qint64(size.width()) * size.height();
+    }
+    QPixmapCache::setCacheLimit(std::max<int>(QPixmapCache::cacheLimit(), int(bytes / 1024) + 1024));
+    for (const QString &name : names)
+        bitmap(name);
 }
 
 QPixmap Resources::bitmap(const QString &name) const

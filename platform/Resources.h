@@ -19,6 +19,8 @@ public:
     QPixmap picture(int id) const;
     QByteArray sound(int id) const; // the whole RIFF file, header included
     QPixmap icon() const; // the program's 32 x 32 icon
+    // Decodes every picture once, so that Qt's pixmap cache holds them all before a board or scene needs one.
+    void decodeAllPictures() const;
 
 private:
     QPixmap bitmap(const QString &name) const;
