@@ -6,13 +6,13 @@
 
 Samples wavSamples(const QByteArray &wav)
 {
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec fileFormat {};
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1, &spec, &data, &length) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1, &fileFormat, &data, &length) == nullptr)
         return {};
     Samples samples;
-    if (spec.format == AUDIO_U8 && spec.channels == 1)
+    if (fileFormat.format == AUDIO_U8 && fileFormat.channels == 1)
         samples.assign(data, data + length);
     SDL_FreeWAV(data);
     return samples;

@@ -70,18 +70,18 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
     if (wav.isEmpty())
         return;
 
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec fileFormat {};
     Uint8 *samples = nullptr;
     Uint32 length = 0;
     SDL_RWops *source = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr)
+    if (SDL_LoadWAV_RW(source, 1, &fileFormat, &samples, &length) == nullptr)
         return;
 
     // SDL_LoadWAV_RW has already copied the samples out of the caller's buffer; convert them if the file is not
     // in the device's format, then queue them (SDL copies again).
     SDL_AudioCVT cvt;
-    const int needed
-        = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_spec.format, m_spec.channels, m_spec.freq);
+    const int needed = SDL_BuildAudioCVT(
+        &cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, m_spec.format, m_spec.channels, m_spec.freq);
     if (needed > 0) {
         cvt.len = int(length);
         cvt.buf = static_cast<Uint8 *>(SDL_malloc(size_t(length) * size_t(cvt.len_mult)));

@@ -171,15 +171,15 @@ make_word() {
 note() {
     local out=$1 start=$2 freq=$3 len=$4 ring=$5 vol=$6
     shift 6
-    local total spec
+    local total partial
     total=$(printf '%s\n' "$@" | awk -F: '{ t += $2 } END { printf "%.4f", 1 + t }')
     local inputs=(-v "$(awk -v t="$total" 'BEGIN { printf "%.4f", 1 / t }')" "$work/p0.wav")
     sx -r "$RATE" -c 1 -n "${FLOAT[@]}" "$work/p0.wav" synth "$ring" sine "$freq"
     local i=1
-    for spec in "$@"; do
+    for partial in "$@"; do
         local f w
-        f=$(awk -v f="$freq" -v r="${spec%%:*}" 'BEGIN { printf "%.2f", f * r }')
-        w=$(awk -v l="${spec##*:}" -v t="$total" 'BEGIN { printf "%.4f", l / t }')
+        f=$(awk -v f="$freq" -v r="${partial%%:*}" 'BEGIN { printf "%.2f", f * r }')
+        w=$(awk -v l="${partial##*:}" -v t="$total" 'BEGIN { printf "%.4f", l / t }')
         sx -r "$RATE" -c 1 -n "${FLOAT[@]}" "$work/p$i.wav" synth "$ring" sine "$f"
         inputs+=(-v "$w" "$work/p$i.wav")
         i=$((i + 1))
