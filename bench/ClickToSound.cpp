@@ -215,7 +215,7 @@ int main(int argc, char **argv)
     BenchGame game(sound, clock);
     std::this_thread::sleep_for(Quiet);
 
-    game.start();
+    game.startGame();
     std::this_thread::sleep_for(Quiet);
     std::vector<ClickTrial> clicks;
     for (int i = 0; i < Clicks; ++i) {

@@ -23,7 +23,7 @@ struct RunningGame
 {
     RunningGame()
     {
-        game.start();
+        game.startGame();
         QCoreApplication::processEvents();
     }
 

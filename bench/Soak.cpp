@@ -42,7 +42,7 @@ struct Census
 class Soak
 {
 public:
-    Soak() { m_game.start(); }
+    Soak() { m_game.startGame(); }
 
     // Plays boards until count of them have been set up, each answered in a mix of ways.
     void play(int count)

@@ -62,18 +62,18 @@ QList<PlayMode> GameFixture::soundModes() const
     return modes;
 }
 
-void GameFixture::startGame()
+void GameDriver::startGame()
 {
     form->show();
     click(form->PicB);
 }
 
-void GameFixture::click(QWidget &control)
+void GameDriver::click(QWidget &control)
 {
     QTest::mouseClick(&control, Qt::LeftButton);
 }
 
-void GameFixture::finishBoard()
+void GameDriver::finishBoard()
 {
     while (!form->Timer2.isEnabled() && form->state().bPlaying)
         answerRight();

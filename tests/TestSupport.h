@@ -53,15 +53,9 @@ struct LeaderboardFolder
     QTemporaryDir dir;
 };
 
-// A game window on virtual time, a recording player and scripted chance, with its program folder in a fresh
-// temporary folder.
-struct GameFixture
+// Plays a game window as a child does, by mouse clicks; tests and benchmarks also reach its variables.
+struct GameDriver
 {
-    explicit GameFixture(const QString &resourceRoot = QStringLiteral(":/pomelund"));
-
-    QList<int> soundIds() const; // the ids of every sound requested so far
-    QList<PlayMode> soundModes() const;
-
     GameState &state() { return Form2Tester::state(*form); }
     int target() const { return form->state().aOrder[form->state().nQuestion]; } // board position asked
     int targetWord() const { return form->state().aPicWord[target()]; }
@@ -71,10 +65,22 @@ struct GameFixture
     void answerWrong() { click(form->LabelP((target() + 1) % 10)); }
     void finishBoard(); // right answers until the board is complete
 
+    std::unique_ptr<Form2> form;
+};
+
+// A game window on virtual time, a recording player and scripted chance, with its program folder in a fresh
+// temporary folder.
+struct GameFixture : GameDriver
+{
+    explicit GameFixture(const QString &resourceRoot = QStringLiteral(":/pomelund"));
+    ~GameFixture() { form.reset(); } // the window goes before the clock and the player it uses
+
+    QList<int> soundIds() const; // the ids of every sound requested so far
+    QList<PlayMode> soundModes() const;
+
     QTemporaryDir folder;
     Resources resources;
     ManualClock clock;
     RecordingSoundPlayer sound { clock };
     ScriptedRandom random;
-    std::unique_ptr<Form2> form;
 };
