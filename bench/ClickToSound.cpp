@@ -11,9 +11,9 @@
 #include "bench/MonitorRecorder.h"
 #include "bench/SoundTrace.h"
 #include "game/GameState.h"
-#include "platform/ManualClock.h"
 #include "platform/ResourceIds.h"
 #include "platform/SdlSoundPlayer.h"
+#include "tests/ManualClock.h"
 
 #include <QApplication>
 #include <algorithm>

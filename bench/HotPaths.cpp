@@ -1,14 +1,14 @@
 // The game's hot paths. Each runs within one event of the user-interface thread, so each must stay well under
-// one 20 ms clock tick. Time is virtual and sounds are counted, not played: what is measured is the handlers'
+// one 20 ms clock tick. Time is virtual and sounds are recorded, not played: what is measured is the handlers'
 // own work, never the length of a sound played in wait mode. Qt keeps every picture it has read from a file in
 // its pixmap cache, so a picture is decoded only the first time it shows; the "Cold" cases empty that cache
 // before each run. The program decodes every picture once just after its window shows (DecodeAllPictures), so
 // in play every case is warm.
 #include "bench/BenchGame.h"
-#include "bench/CountingSoundPlayer.h"
 #include "game/GameState.h"
-#include "platform/ManualClock.h"
 #include "platform/ResourceIds.h"
+#include "tests/ManualClock.h"
+#include "tests/RecordingSoundPlayer.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -28,7 +28,7 @@ struct RunningGame
     }
 
     ManualClock clock;
-    CountingSoundPlayer sound { clock };
+    RecordingSoundPlayer sound { clock };
     BenchGame game { sound, clock };
 };
 
@@ -55,6 +55,7 @@ void SetupBoardAtPauseEnd(benchmark::State &bench, bool cold)
         run.game.state().nPause = 5;
         form.Timer2.start();
         run.clock.advance(form.Timer2.interval());
+        run.sound.clear(); // the record would grow with every run
     }
 }
 
@@ -64,8 +65,10 @@ void RightAnswerToNextTarget(benchmark::State &bench, bool)
     RunningGame run;
     for (auto _ : bench) {
         // The board's last answer would complete it; its questions start over before that one.
-        if (run.game.state().nQuestion == 9)
+        if (run.game.state().nQuestion == 9) {
             run.game.state().nQuestion = 0;
+            run.sound.clear();
+        }
         run.game.answerRight();
     }
 }

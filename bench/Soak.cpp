@@ -6,9 +6,9 @@
 //
 // Prints "name value" lines for scripts/bench.
 #include "bench/BenchGame.h"
-#include "bench/CountingSoundPlayer.h"
 #include "game/GameState.h"
-#include "platform/ManualClock.h"
+#include "tests/ManualClock.h"
+#include "tests/RecordingSoundPlayer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -53,6 +53,7 @@ public:
             m_clock.advance(6 * m_game.form->Timer2.interval()); // the pause; its sixth tick sets up the board
             if (m_game.form->LabelP.count() != 10)
                 ++m_boardsWithoutTenPictures;
+            m_sound.clear(); // the record of a thousand boards would be most of what is measured
             settle();
         }
     }
@@ -64,7 +65,7 @@ public:
             m_game.form->findChildren<QWidget *>().size(), QApplication::allWidgets().size() };
     }
     int boardsWithoutTenPictures() const { return m_boardsWithoutTenPictures; }
-    qint64 soundRequests() const { return m_sound.requests(); }
+    qint64 soundRequests() const { return m_sound.requestCount(); }
 
 private:
     // Every sixth question is first answered wrong, every seventh first left to run out; on level 1 the book is
@@ -103,7 +104,7 @@ private:
     }
 
     ManualClock m_clock;
-    CountingSoundPlayer m_sound { m_clock };
+    RecordingSoundPlayer m_sound { m_clock };
     BenchGame m_game { m_sound, m_clock };
     qint64 m_boards = 0;
     qint64 m_questions = 0;

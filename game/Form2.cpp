@@ -33,7 +33,7 @@ Form2::Form2(const Services &services)
     , Timer2(services.timers, 500, [this] { Timer2_Timer(); })
     , Timerboy(services.timers, 800, [this] { TimerBoy_Timer(); })
     , LeaderboardWindow(services.resources, services.sound)
-    , m(services)
+    , m_services(services)
 {
     layOutControls();
     Form_Load();
@@ -44,7 +44,7 @@ void Form2::layOutControls()
 {
     setWindowTitle(QStringLiteral("Pomelund"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(m.resources.icon());
+    setWindowIcon(m_services.resources.icon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PanelBlue);
     setPalette(palette);
@@ -90,29 +90,25 @@ void Form2::layOutControls()
 
 void Form2::Form_Load()
 {
-    // 1.
     bPlaying = false;
     nMaxPic = 0;
     resetLevelScoreAndLives();
-    // 2. The outer size is kept by fitOuterSize() once the frame is known.
+    // The outer size is kept by fitOuterSize() once the frame is known.
     move(WindowPlace);
-    // 3.
     nWordSet = 1;
-    // 4. The separator is appended even when the folder already ends with one.
-    sPath = m.programFolder + QLatin1Char('/');
-    // 5. From here on a step that fails (a missing or malformed resource) is skipped.
+    // The separator is appended even when the folder already ends with one.
+    sPath = m_services.programFolder + QLatin1Char('/');
+    // From here on a step whose resource is missing or malformed is skipped and the next one still runs.
     for (int16_t level = 0; level <= 3; ++level)
         loadFacePositions(level);
-    // 6.
     for (int i = 0; i <= 4; ++i)
         loadPicture(Pics(i), ResourceId::Ball);
-    // 7. The book stays hidden until a level-1 target is presented.
+    // The book stays hidden until a level-1 target is presented.
     loadPicture(PicB, ResourceId::StartButton);
     loadPicture(PicBh, ResourceId::HelpButton);
     loadPicture(PicHP, ResourceId::Book);
-    // 8.
     setBackgroundPicture(ResourceId::SceneBase + nLevel);
-    // 9. Both faces stay hidden; PicBoy(0) gets its picture from the board set-up.
+    // Both faces stay hidden at their level-0 places; PicBoy(0) gets its picture from the board set-up.
     PicBoy(0).move(aBoy0Left[nLevel], aBoy0Top[nLevel]);
     PicBoy(1).move(aBoy1Left[nLevel], aBoy1Top[nLevel]);
 }
@@ -127,7 +123,7 @@ void Form2::loadFacePositions(int16_t level)
         if (ok)
             field = value;
     };
-    QString s = m.resources.string(ResourceId::FacePositionsBase + level);
+    QString s = m_services.resources.string(ResourceId::FacePositionsBase + level);
     for (int16_t *field : { &aBoy0Left[level], &aBoy0Top[level], &aBoy1Left[level] }) {
         const qsizetype p = s.indexOf(QLatin1Char(','));
         if (p < 0)
@@ -151,14 +147,14 @@ void Form2::resetLevelScoreAndLives()
 
 void Form2::loadPicture(PictureBox &box, int id)
 {
-    const QPixmap picture = m.resources.picture(id);
+    const QPixmap picture = m_services.resources.picture(id);
     if (!picture.isNull())
         box.setPicture(id, picture);
 }
 
 void Form2::setBackgroundPicture(int id)
 {
-    const QPixmap picture = m.resources.picture(id);
+    const QPixmap picture = m_services.resources.picture(id);
     if (picture.isNull())
         return;
     m_scene = picture;
@@ -171,13 +167,12 @@ void Form2::Form_MouseDown(int Button, int Shift, float X, float Y)
     Q_UNUSED(Button)
     Q_UNUSED(Shift)
     Q_UNUSED(Y)
-    // 1.
     if (X >= SceneReactsBelowX || !bPlaying)
         return;
-    // 2.-4.
+    // The animal says the word again, its mouth open until Timerboy ticks.
     PicBoy(0).show();
     Timerboy.start();
-    m.sound.play(aWordSound, PlayMode::Background);
+    m_services.sound.play(aWordSound, PlayMode::Background);
 }
 
 void Form2::mousePressEvent(QMouseEvent *event)

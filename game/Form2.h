@@ -60,35 +60,44 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Capitalised names are the handlers and procedures of the game's rules; camelCase ones exist only in code.
+
+    // The window itself (Form2.cpp).
     void layOutControls();
     void fitOuterSize();
     void setBackgroundPicture(int id);
     void loadPicture(PictureBox &box, int id);
     void loadFacePositions(int16_t level);
     void resetLevelScoreAndLives();
-
-    // Handlers and procedures of the game, named as the game's documentation names them.
     void Form_Load();
     void Form_MouseDown(int Button, int Shift, float X, float Y);
+
+    // A new game and its boards (Form2_board.cpp).
     void PicB_Click();
-    void PicBh_Click();
     void List1_Click();
-    void UnloadBoard();
+    void unloadBoard();
     void SetupBoard();
-    void PresentTargetPicture();
-    void PresentTargetWord();
+    void presentTargetPicture();
+    void presentTargetWord();
     void Shuffle(int16_t n);
+
+    // Answers and the book (Form2_answers.cpp).
     void Labelp_Click(int Index);
+    void presentNextTarget();
+    void completeBoard();
+    void loseLife();
     void PicHP_Click();
+
+    // The question clock, the pause between boards and the speaking face (Form2_timers.cpp).
     void Timer1_Timer();
     void Timer2_Timer();
     void TimerBoy_Timer();
-    void PresentNextTarget();
-    void CompleteBoard();
-    void LoseLife();
+
+    // The other windows (Form2_windows.cpp).
+    void PicBh_Click();
     void GameOver();
 
-    Services m;
+    Services m_services;
     QPixmap m_scene;
     int m_sceneId = 0;
 };

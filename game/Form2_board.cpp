@@ -7,42 +7,35 @@
 
 void Form2::PicB_Click()
 {
-    // 1. A running game is never restarted.
+    // A running game is never restarted.
     if (bPlaying)
         return;
-    // 2.
     List1_Click();
-    // 3. The set-up has given the hint picture the first target; on level 0 it does not show it.
+    // The set-up has given the hint picture the first target; on level 0 it does not show it.
     Picz.show();
-    // 4.
+    // Only now, with the first board set up, does the game count as running.
     bPlaying = true;
 }
 
 // The new-game reset.
 void Form2::List1_Click()
 {
-    // 1. The score stays blank until the first right answer writes it.
+    // The score stays blank until the first right answer writes it.
     Label2.setText(QString());
-    // 2.
     resetLevelScoreAndLives();
-    // 3.
     Timer1.setInterval(200);
-    // 4.
     for (int i = 0; i <= 4; ++i)
         Pics(i).show();
-    // 5.
-    UnloadBoard();
-    // 6.-7.
+    unloadBoard();
     nTick = 1;
     nRepeat = 0;
-    // 8.
+    // A game that ended on a higher level has left that level's scene on the window.
     setBackgroundPicture(ResourceId::SceneBase + nLevel);
-    // 9.
     SetupBoard();
 }
 
 // Destroys the pictures the last board created; LabelP(0) stays.
-void Form2::UnloadBoard()
+void Form2::unloadBoard()
 {
     if (nMaxPic > 1) {
         for (int k = 1; k <= nMaxPic; ++k)
@@ -52,30 +45,29 @@ void Form2::UnloadBoard()
 
 void Form2::SetupBoard()
 {
-    // 1.-3. The speaking face of the level, at its place.
+    // The speaking face of the level, at its place.
     Timerboy.stop();
     PicBoy(0).move(aBoy0Left[nLevel], aBoy0Top[nLevel]);
     PicBoy(1).move(aBoy1Left[nLevel], aBoy1Top[nLevel]);
     loadPicture(PicBoy(0), ResourceId::FaceBase + nLevel);
 
-    // 4. The word list, split at commas only, untrimmed.
-    const QStringList words = m.resources.string(ResourceId::WordListBase + nWordSet).split(QLatin1Char(','));
+    // The word list, split at commas only, untrimmed.
+    const QStringList words = m_services.resources.string(ResourceId::WordListBase + nWordSet).split(QLatin1Char(','));
     const auto N = int16_t(std::min<qsizetype>(words.size(), TableSize));
     for (int w = 0; w < N; ++w)
         aWordText[w] = words[w];
 
-    // 5.-6. Ten different words at random positions: the first ten of a random order of all words.
+    // Ten different words at random positions: the first ten of a random order of all words.
     Shuffle(N);
     for (int k = 0; k < N; ++k)
         aPicWord[k] = aOrder[k];
 
-    // 7.
+    // Picture 0 sets the size and the place the other nine are laid out from.
     LabelP(0).show();
     loadPicture(LabelP(0), ResourceId::WordPictureBase + aPicWord[0]);
     LabelP(0).setGeometry(0, 0, 90, 90);
-    // 8.
     nMaxPic = 9;
-    // 9. Rows of five: each picture touches its left neighbour, the second row starts one pixel lower.
+    // Rows of five: each picture touches its left neighbour, the second row starts one pixel lower.
     for (int k = 1; k <= 9; ++k) {
         LabelP.load(k);
         loadPicture(LabelP(k), ResourceId::WordPictureBase + aPicWord[k]);
@@ -85,21 +77,20 @@ void Form2::SetupBoard()
         else
             LabelP(k).move(LabelP(k - 1).x() + LabelP(0).width(), LabelP(k - 1).y());
     }
-    // 10. The order in which the ten positions are asked.
+    // The order in which the ten positions are asked.
     int16_t positions = nMaxPic + 1;
     Shuffle(positions);
 
-    // 11.-16.
-    PresentTargetPicture();
-    PresentTargetWord();
+    presentTargetPicture();
+    presentTargetWord();
 
-    // 17. The first question's clock and bonus count from here.
+    // The first question's clock and bonus count from here.
     nTick = 1;
     Timer1.start();
 }
 
 // The target's picture goes to the hint picture, which only level 0 shows; level 1 offers the book instead.
-void Form2::PresentTargetPicture()
+void Form2::presentTargetPicture()
 {
     loadPicture(Picz, ResourceId::WordPictureBase + aPicWord[aOrder[nQuestion]]);
     if (nLevel != 0)
@@ -107,20 +98,21 @@ void Form2::PresentTargetPicture()
     PicHP.setVisible(nLevel == 1);
 }
 
-// The target word in writing and, below level 3, spoken while the animal's mouth is open.
-void Form2::PresentTargetWord()
+// The target word in writing and, below level 3, spoken while the animal's mouth is open. The word's sound is
+// loaded on every level, so that a press on the scene can say it.
+void Form2::presentTargetWord()
 {
     const int16_t w = aPicWord[aOrder[nQuestion]];
     Label3.setText(aWordText[w]);
-    aWordSound = m.resources.sound(ResourceId::WordSoundBase + w);
+    aWordSound = m_services.resources.sound(ResourceId::WordSoundBase + w);
     if (nLevel != 3) {
         PicBoy(0).show();
         Timerboy.start();
-        m.sound.play(aWordSound, PlayMode::Background);
+        m_services.sound.play(aWordSound, PlayMode::Background);
     }
 }
 
 void Form2::Shuffle(int16_t n)
 {
-    shuffleOrder(aOrder, n, m.random);
+    shuffleOrder(aOrder, n, m_services.random);
 }

@@ -1,19 +1,32 @@
-// The pause between boards and the speaking face.
+// The question clock, the pause between boards and the speaking face.
 #include "game/Form2.h"
-#include "help/Form1.h"
 #include "platform/ResourceIds.h"
+
+namespace {
+constexpr int TicksPerQuestion = 50;
+}
+
+// An unanswered question costs a life after 50 ticks and goes on with a fresh count.
+void Form2::Timer1_Timer()
+{
+    nTick = int16_t(nTick + 1);
+    if (nTick > TicksPerQuestion) {
+        nTick = 1;
+        loseLife();
+    }
+}
 
 void Form2::Timer2_Timer()
 {
-    // 1.-2. Six ticks of 500 ms.
+    // The pause lasts six ticks of 500 ms.
     nPause = int16_t(nPause + 1);
     if (nPause <= 5)
         return;
-    // 3.
+    // Clear the old board away and build the next one on the scene of the current level.
     Timer2.stop();
     nPause = 0;
     nQuestion = 0;
-    UnloadBoard();
+    unloadBoard();
     nRepeat = 0;
     nLevel = std::min<int16_t>(nLevel, 3);
     setBackgroundPicture(ResourceId::SceneBase + nLevel);
@@ -30,10 +43,4 @@ void Form2::TimerBoy_Timer()
     PicBoy(0).hide();
     PicBoy(1).hide();
     Timerboy.stop();
-}
-
-void Form2::PicBh_Click()
-{
-    setEnabled(false);
-    Form1::Show(*this);
 }

@@ -24,6 +24,11 @@ QList<int> soundIdsOf(const RecordingSoundPlayer &player)
     return ids;
 }
 
+void deleteDeferredWidgets()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void LeaderboardFolder::put(const QByteArray &bytes) const
 {
     QFile f(file());
@@ -42,26 +47,6 @@ QStringList LeaderboardFolder::entries() const
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
-GameFixture::GameFixture(const QString &resourceRoot)
-    : resources(resourceRoot)
-{
-    installSongFont();
-    form = std::make_unique<Form2>(Form2::Services { resources, sound, clock, random, folder.path() });
-}
-
-QList<int> GameFixture::soundIds() const
-{
-    return soundIdsOf(sound);
-}
-
-QList<PlayMode> GameFixture::soundModes() const
-{
-    QList<PlayMode> modes;
-    for (const auto &request : sound.requests())
-        modes.append(request.mode);
-    return modes;
-}
-
 void GameDriver::startGame()
 {
     form->show();
@@ -73,8 +58,51 @@ void GameDriver::click(QWidget &control)
     QTest::mouseClick(&control, Qt::LeftButton);
 }
 
+void GameDriver::answerAllButTheLast()
+{
+    const GameState &s = form->state();
+    while (s.nQuestion < s.nMaxPic + s.nRepeat)
+        answerRight();
+}
+
 void GameDriver::finishBoard()
 {
     while (!form->Timer2.isEnabled() && form->state().bPlaying)
         answerRight();
+}
+
+void GameDriver::loseAllLives()
+{
+    while (form->state().bPlaying)
+        answerWrong();
+}
+
+GameFixture::GameFixture(Chance chance, const QString &resourceRoot)
+    : resources(resourceRoot)
+{
+    installSongFont();
+    RandomSource &source = chance == Chance::Scripted ? static_cast<RandomSource &>(random) : clockRandom;
+    form = std::make_unique<Form2>(Form2::Services { resources, sound, clock, source, folder.path() });
+}
+
+void GameFixture::nextBoardOnLevel(int16_t level)
+{
+    state().nLevel = level;
+    state().nLevelStart = 32767; // no score can rise further above it
+    finishBoard();
+    sound.clear();
+    clock.advance(6 * form->Timer2.interval());
+}
+
+QList<int> GameFixture::soundIds() const
+{
+    return soundIdsOf(sound);
+}
+
+GameFixture::Sounds GameFixture::sounds() const
+{
+    Sounds pairs;
+    for (const auto &request : sound.requests())
+        pairs.append({ soundId(request.wav), request.mode });
+    return pairs;
 }

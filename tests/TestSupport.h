@@ -1,33 +1,16 @@
 #pragma once
 
 #include "game/Form2.h"
-#include "platform/ManualClock.h"
 #include "platform/RandomSource.h"
-#include "platform/RecordingSoundPlayer.h"
 #include "platform/Resources.h"
+#include "tests/ManualClock.h"
+#include "tests/RecordingSoundPlayer.h"
+#include "tests/ScriptedRandom.h"
 
 #include <QList>
+#include <QPair>
 #include <QTemporaryDir>
 #include <memory>
-
-// Chance as a test scripts it: the numbers given, in order, then 0 for ever. reseed() is counted, not used.
-class ScriptedRandom : public RandomSource
-{
-public:
-    void reseed() override { ++reseeds; }
-    float next() override { return m_next < numbers.size() ? numbers[m_next++] : 0.0f; }
-    void script(QList<float> values)
-    {
-        numbers = std::move(values);
-        m_next = 0;
-    }
-
-    QList<float> numbers;
-    int reseeds = 0;
-
-private:
-    qsizetype m_next = 0;
-};
 
 // Lets tests set the game's variables directly, for states that would take many boards to reach.
 class Form2Tester
@@ -40,6 +23,9 @@ public:
 int soundId(const QByteArray &wav);
 // The ids of every sound the player was asked for, in order.
 QList<int> soundIdsOf(const RecordingSoundPlayer &player);
+
+// Deletes the widgets whose deletion was deferred, as the event loop would: closed windows and their controls.
+void deleteDeferredWidgets();
 
 // A fresh temporary folder that is the program's, with the leaderboard file in it.
 struct LeaderboardFolder
@@ -63,24 +49,37 @@ struct GameDriver
     void click(QWidget &control);
     void answerRight() { click(form->LabelP(target())); }
     void answerWrong() { click(form->LabelP((target() + 1) % 10)); }
+    void answerAllButTheLast(); // right answers until only the board's last question is left
     void finishBoard(); // right answers until the board is complete
+    void loseAllLives(); // wrong answers until the game is over
 
     std::unique_ptr<Form2> form;
 };
 
-// A game window on virtual time, a recording player and scripted chance, with its program folder in a fresh
-// temporary folder.
+// A game window on virtual time, a recording player and scripted or real chance, with its program folder in a
+// fresh temporary folder.
 struct GameFixture : GameDriver
 {
-    explicit GameFixture(const QString &resourceRoot = QStringLiteral(":/pomelund"));
+    enum class Chance {
+        Scripted, // random, scripted by the test: 0 unless it says otherwise
+        Clock, // the program's own, seeded from the clock
+    };
+    using Sounds = QList<QPair<int, PlayMode>>;
+
+    explicit GameFixture(Chance chance = Chance::Scripted, const QString &resourceRoot = QStringLiteral(":/pomelund"));
     ~GameFixture() { form.reset(); } // the window goes before the clock and the player it uses
 
+    // Finishes the current board and waits out the pause, so that the next board is built on level; that
+    // board's points do not raise the level any further. The sounds requested so far are cleared.
+    void nextBoardOnLevel(int16_t level);
+
     QList<int> soundIds() const; // the ids of every sound requested so far
-    QList<PlayMode> soundModes() const;
+    Sounds sounds() const; // the ids with their modes
 
     QTemporaryDir folder;
     Resources resources;
     ManualClock clock;
     RecordingSoundPlayer sound { clock };
     ScriptedRandom random;
+    ClockSeededRandom clockRandom;
 };

@@ -6,21 +6,6 @@
 #include <QTest>
 #include <set>
 
-namespace {
-
-// Plays the current board to its end and waits out the pause, so that the next board is built on the level
-// given, which the points of this board do not change.
-void nextBoardOnLevel(GameFixture &game, int16_t level)
-{
-    game.state().nLevel = level;
-    game.state().nLevelStart = 32767;
-    game.finishBoard();
-    game.sound.clear();
-    game.clock.advance(3000);
-}
-
-} // namespace
-
 class BoardTest : public QObject
 {
     Q_OBJECT
@@ -54,18 +39,13 @@ private Q_SLOTS:
     // Every board is a fresh random choice of ten words, also on the same level.
     void everyBoardIsAFreshChoice()
     {
-        GameFixture fixture;
-        ClockSeededRandom random;
-        Form2 form({ fixture.resources, fixture.sound, fixture.clock, random, fixture.folder.path() });
-        form.show();
-        QTest::mouseClick(&form.PicB, Qt::LeftButton);
+        GameFixture game(GameFixture::Chance::Clock);
+        game.startGame();
         std::set<QList<int16_t>> boards;
         for (int board = 0; board < 4; ++board) {
-            const GameState &s = form.state();
+            const GameState &s = game.form->state();
             boards.insert(QList<int16_t>(s.aPicWord.begin(), s.aPicWord.begin() + 10));
-            while (!form.Timer2.isEnabled())
-                QTest::mouseClick(&form.LabelP(s.aOrder[s.nQuestion]), Qt::LeftButton);
-            fixture.clock.advance(3000);
+            game.nextBoardOnLevel(0);
         }
         QCOMPARE(boards.size(), size_t(4));
     }
@@ -93,7 +73,7 @@ private Q_SLOTS:
         QFETCH(bool, spoken);
         GameFixture game;
         game.startGame();
-        nextBoardOnLevel(game, int16_t(level));
+        game.nextBoardOnLevel(int16_t(level));
         Form2 &form = *game.form;
         const GameState &s = form.state();
         const int word = game.targetWord();
@@ -108,9 +88,8 @@ private Q_SLOTS:
         QCOMPARE(form.PicBoy(0).pictureId(), ResourceId::FaceBase + level);
         QCOMPARE(form.PicBoy(0).isVisible(), spoken);
         QCOMPARE(form.Timerboy.isEnabled(), spoken);
-        QCOMPARE(game.soundIds(), spoken ? QList<int> { ResourceId::WordSoundBase + word } : QList<int> {});
-        if (spoken)
-            QCOMPARE(game.soundModes(), QList<PlayMode> { PlayMode::Background });
+        const GameFixture::Sounds wordSpoken { { ResourceId::WordSoundBase + word, PlayMode::Background } };
+        QCOMPARE(game.sounds(), spoken ? wordSpoken : GameFixture::Sounds {});
         QCOMPARE(s.nTick, 1);
         QVERIFY(form.Timer1.isEnabled());
     }
@@ -120,7 +99,7 @@ private Q_SLOTS:
     {
         GameFixture game;
         game.startGame();
-        nextBoardOnLevel(game, 3);
+        game.nextBoardOnLevel(3);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 300), QPointF(100, 300), Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(game.form.get(), &press);
@@ -162,8 +141,7 @@ private Q_SLOTS:
         }
         game.state().nLevel = 2;
         const int pictureBoxes = int(game.form->findChildren<PictureBox *>().size());
-        while (game.form->state().bPlaying)
-            game.answerWrong();
+        game.loseAllLives();
         game.form->LeaderboardWindow.close();
         game.form->setEnabled(true);
 

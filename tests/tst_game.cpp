@@ -7,18 +7,7 @@
 
 namespace {
 
-using Sounds = QList<QPair<int, PlayMode>>;
-
-Sounds soundsOf(const GameFixture &game)
-{
-    Sounds sounds;
-    const QList<int> ids = game.soundIds();
-    const QList<PlayMode> modes = game.soundModes();
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        sounds.append({ ids[i], modes[i] });
-    return sounds;
-}
-
+using Sounds = GameFixture::Sounds;
 constexpr int Word = ResourceId::WordSoundBase;
 
 } // namespace
@@ -32,10 +21,10 @@ private Q_SLOTS:
     {
         GameFixture game;
         game.startGame();
-        QCOMPARE(soundsOf(game), Sounds({ { Word + game.targetWord(), PlayMode::Background } }));
+        QCOMPARE(game.sounds(), Sounds({ { Word + game.targetWord(), PlayMode::Background } }));
         game.sound.clear();
         game.answerRight();
-        QCOMPARE(soundsOf(game),
+        QCOMPARE(game.sounds(),
             Sounds({ { ResourceId::RightSound, PlayMode::Wait }, { Word + game.targetWord(), PlayMode::Background } }));
     }
 
@@ -47,7 +36,7 @@ private Q_SLOTS:
         game.sound.clear();
         game.answerWrong();
         game.clock.advance(10000);
-        QCOMPARE(soundsOf(game),
+        QCOMPARE(game.sounds(),
             Sounds({ { ResourceId::WrongSound, PlayMode::Wait }, { ResourceId::WrongSound, PlayMode::Wait } }));
     }
 
@@ -57,12 +46,11 @@ private Q_SLOTS:
     {
         GameFixture game;
         game.startGame();
-        while (game.form->state().nQuestion < 9)
-            game.answerRight();
+        game.answerAllButTheLast();
         game.sound.clear();
         game.answerRight();
         game.clock.advance(3000);
-        QCOMPARE(soundsOf(game),
+        QCOMPARE(game.sounds(),
             Sounds({ { ResourceId::RightSound, PlayMode::Wait }, { ResourceId::Tune, PlayMode::Background },
                 { Word + game.targetWord(), PlayMode::Background } }));
     }

@@ -26,11 +26,6 @@ Form1 *theInstructions()
     return open.size() == 1 ? open.first() : nullptr;
 }
 
-void deleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class InstructionsTest : public QObject
@@ -106,7 +101,7 @@ private Q_SLOTS:
         const QString text = first->Label1.text();
         first->close();
         QVERIFY(game.isEnabled());
-        deleteClosedWindows();
+        deleteDeferredWidgets();
         QVERIFY(!first);
         game.setEnabled(false);
         Form1::Show(game);

@@ -17,10 +17,7 @@ QList<bool> ballsShown(Form2 &form)
 void startOnLevelOne(GameFixture &game)
 {
     game.startGame();
-    game.state().nLevelStart = 32767; // the first board's points do not raise the level any further
-    game.state().nLevel = 1;
-    game.finishBoard();
-    game.clock.advance(3000);
+    game.nextBoardOnLevel(1);
     QVERIFY(game.form->PicHP.isVisible());
 }
 
@@ -43,8 +40,7 @@ private Q_SLOTS:
         const GameState &s = game.form->state();
         QCOMPARE(s.nLives, 4);
         QCOMPARE(ballsShown(*game.form), QList<bool>({ true, true, true, true, false }));
-        QCOMPARE(game.soundIds(), QList<int>({ ResourceId::WrongSound }));
-        QCOMPARE(game.soundModes(), QList<PlayMode>({ PlayMode::Wait }));
+        QCOMPARE(game.sounds(), GameFixture::Sounds({ { ResourceId::WrongSound, PlayMode::Wait } }));
         QCOMPARE(game.target(), target);
         QCOMPARE(s.nTick, 4);
         QVERIFY(game.form->Timer1.isEnabled());
@@ -71,8 +67,7 @@ private Q_SLOTS:
         game.clock.advance(1);
         QCOMPARE(game.form->state().nLives, 4);
         QCOMPARE(game.form->state().nTick, 1);
-        QCOMPARE(game.soundIds(), QList<int>({ ResourceId::WrongSound }));
-        QCOMPARE(game.soundModes(), QList<PlayMode>({ PlayMode::Wait }));
+        QCOMPARE(game.sounds(), GameFixture::Sounds({ { ResourceId::WrongSound, PlayMode::Wait } }));
         QCOMPARE(game.target(), target);
         QCOMPARE(game.sound.requests()[0].at, 10000);
 

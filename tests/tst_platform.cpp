@@ -1,11 +1,11 @@
 // The platform layer: virtual time, timers, sound playback and control arrays.
 #include "platform/ControlArray.h"
-#include "platform/ManualClock.h"
 #include "platform/PictureBox.h"
-#include "platform/RecordingSoundPlayer.h"
 #include "platform/Resources.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
+#include "tests/ManualClock.h"
+#include "tests/RecordingSoundPlayer.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -13,14 +13,6 @@ void waitUntilTick(GameFixture &game, int tick)
     QCOMPARE(game.form->state().nTick, tick);
 }
 
-// Answers right until only the board's last question is left.
-void answerAllButTheLast(GameFixture &game)
-{
-    const GameState &s = game.form->state();
-    while (s.nQuestion < s.nMaxPic + s.nRepeat)
-        game.answerRight();
-}
-
 } // namespace
 
 class ScoringTest : public QObject
@@ -72,15 +64,16 @@ private Q_SLOTS:
     {
         GameFixture game;
         game.startGame();
-        answerAllButTheLast(game);
+        game.answerAllButTheLast();
         const int16_t score = game.form->state().nScore;
         game.sound.clear();
         game.answerRight();
         Form2 &form = *game.form;
         QCOMPARE(form.state().nScore, score);
         QCOMPARE(form.Label2.text(), QString::number(score));
-        QCOMPARE(game.soundIds(), QList<int>({ ResourceId::RightSound, ResourceId::Tune }));
-        QCOMPARE(game.soundModes(), QList<PlayMode>({ PlayMode::Wait, PlayMode::Background }));
+        QCOMPARE(game.sounds(),
+            GameFixture::Sounds(
+                { { ResourceId::RightSound, PlayMode::Wait }, { ResourceId::Tune, PlayMode::Background } }));
         for (int k = 0; k <= 9; ++k)
             QVERIFY(!form.LabelP(k).isVisible());
         QVERIFY(!form.Picz.isVisible());
@@ -127,7 +120,7 @@ private Q_SLOTS:
         GameFixture game;
         game.startGame();
         game.state().nLevel = int16_t(level);
-        answerAllButTheLast(game);
+        game.answerAllButTheLast();
         game.state().nLevelStart = int16_t(levelStart);
         game.state().nScore = int16_t(levelStart + scored);
         game.answerRight();

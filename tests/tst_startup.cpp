@@ -32,8 +32,60 @@ private Q_SLOTS:
         QCOMPARE(s.aBoy1Top, (Row { 373, 273, 308, 342, 0, 0 }));
     }
 
-    // The window opens idle: level-0 scene, five balls, both buttons and the score "0"; every other control
-    // hidden, the faces at their level-0 places, no timer running.
+    void controlsAtStartUp_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("tip");
+        for (int i = 0; i <= 4; ++i)
+            QTest::addRow("Pics(%d)", i) << QStringLiteral("Pics(%1)").arg(i) << QRect(480 + 20 * i, 0, 16, 16) << true
+                                         << ResourceId::Ball << QString();
+        QTest::newRow("PicB") << QStringLiteral("PicB") << QRect(464, 216, 50, 35) << true << ResourceId::StartButton
+                              << QStringLiteral("开始");
+        QTest::newRow("PicBh") << QStringLiteral("PicBh") << QRect(520, 216, 50, 35) << true << ResourceId::HelpButton
+                               << QStringLiteral("帮助");
+        QTest::newRow("PicHP") << QStringLiteral("PicHP") << QRect(488, 34, 85, 85) << false << ResourceId::Book
+                               << QString();
+        QTest::newRow("Picz") << QStringLiteral("Picz") << QRect(480, 34, 73, 81) << false << 0 << QString();
+        QTest::newRow("LabelP(0)") << QStringLiteral("LabelP(0)") << QRect(0, 2, 89, 89) << false << 0 << QString();
+        QTest::newRow("PicBoy(0)") << QStringLiteral("PicBoy(0)") << QRect(351, 319, 73, 57) << false << 0 << QString();
+        QTest::newRow("PicBoy(1)") << QStringLiteral("PicBoy(1)") << QRect(217, 373, 73, 57) << false << 0 << QString();
+        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(520, 274, 41, 25) << true << 0 << QString();
+        QTest::newRow("Label3") << QStringLiteral("Label3") << QRect(488, 138, 105, 25) << true << 0 << QString();
+    }
+    // The window opens idle: the five balls, both buttons with their tooltips and the two labels shown; the
+    // book, the hint, the board's first picture and both faces hidden, the faces at their level-0 places. A box
+    // with a picture takes its size.
+    void controlsAtStartUp()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, shown);
+        QFETCH(int, picture);
+        QFETCH(QString, tip);
+        GameFixture game;
+        Form2 &form = *game.form;
+        const QHash<QString, QWidget *> controls { { QStringLiteral("PicB"), &form.PicB },
+            { QStringLiteral("PicBh"), &form.PicBh }, { QStringLiteral("PicHP"), &form.PicHP },
+            { QStringLiteral("Picz"), &form.Picz }, { QStringLiteral("LabelP(0)"), &form.LabelP(0) },
+            { QStringLiteral("PicBoy(0)"), &form.PicBoy(0) }, { QStringLiteral("PicBoy(1)"), &form.PicBoy(1) },
+            { QStringLiteral("Label2"), &form.Label2 }, { QStringLiteral("Label3"), &form.Label3 },
+            { QStringLiteral("Pics(0)"), &form.Pics(0) }, { QStringLiteral("Pics(1)"), &form.Pics(1) },
+            { QStringLiteral("Pics(2)"), &form.Pics(2) }, { QStringLiteral("Pics(3)"), &form.Pics(3) },
+            { QStringLiteral("Pics(4)"), &form.Pics(4) } };
+        QWidget *widget = controls.value(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(!widget->isHidden(), shown);
+        QCOMPARE(widget->toolTip(), tip);
+        if (auto *box = qobject_cast<PictureBox *>(widget))
+            QCOMPARE(box->pictureId(), picture);
+    }
+
+    // The window opens idle: level-0 scene, the score "0" and an empty word in bold 12-point "宋体", one board
+    // picture, no timer running.
     void windowOpensIdleWithTheLevelZeroScene()
     {
         GameFixture game;
@@ -47,31 +99,14 @@ private Q_SLOTS:
         QCOMPARE(s.sPath, game.folder.path() + QLatin1Char('/'));
         QCOMPARE(form.backgroundPictureId(), ResourceId::SceneBase);
         QCOMPARE(form.windowTitle(), QStringLiteral("Pomelund"));
-
-        for (int i = 0; i <= 4; ++i) {
-            QCOMPARE(form.Pics(i).geometry(), QRect(480 + 20 * i, 0, 16, 16));
-            QCOMPARE(form.Pics(i).pictureId(), ResourceId::Ball);
-            QVERIFY(!form.Pics(i).isHidden());
-        }
-        QCOMPARE(form.PicB.geometry(), QRect(464, 216, 50, 35));
-        QCOMPARE(form.PicBh.geometry(), QRect(520, 216, 50, 35));
-        QCOMPARE(form.PicB.toolTip(), QStringLiteral("开始"));
-        QCOMPARE(form.PicBh.toolTip(), QStringLiteral("帮助"));
-        QCOMPARE(form.PicHP.pictureId(), ResourceId::Book);
         QCOMPARE(form.Label2.text(), QStringLiteral("0"));
-        QCOMPARE(form.Label2.geometry(), QRect(520, 274, 41, 25));
         QCOMPARE(form.Label3.text(), QString());
-        QCOMPARE(form.Label3.geometry(), QRect(488, 138, 105, 25));
-        QCOMPARE(form.Label3.font().family(), QStringLiteral("宋体"));
-        QVERIFY(form.Label3.font().bold());
-        QCOMPARE(form.Label3.font().pointSize(), 12);
-
+        for (const Label *label : { &form.Label2, &form.Label3 }) {
+            QCOMPARE(label->font().family(), QStringLiteral("宋体"));
+            QVERIFY(label->font().bold());
+            QCOMPARE(label->font().pointSize(), 12);
+        }
         QCOMPARE(form.LabelP.count(), 1);
-        for (QWidget *hidden : std::initializer_list<QWidget *> {
-                 &form.LabelP(0), &form.Picz, &form.PicHP, &form.PicBoy(0), &form.PicBoy(1) })
-            QVERIFY(hidden->isHidden());
-        QCOMPARE(form.PicBoy(0).pos(), QPoint(351, 319));
-        QCOMPARE(form.PicBoy(1).pos(), QPoint(217, 373));
 
         QVERIFY(!form.Timer1.isEnabled());
         QVERIFY(!form.Timer2.isEnabled());
@@ -144,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(
             QStringLiteral(":/pomelund/bitmap/302.bmp"), catalogue.filePath(QStringLiteral("bitmap/302.bmp"))));
 
-        GameFixture game(catalogue.path());
+        GameFixture game(GameFixture::Chance::Scripted, catalogue.path());
         const GameState &s = game.form->state();
         QCOMPARE(s.aBoy0Left[0], 11);
         QCOMPARE(s.aBoy0Top[0], 0);

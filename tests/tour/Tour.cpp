@@ -29,10 +29,8 @@ int main(int argc, char **argv)
             draws << std::uniform_real_distribution<float>(0.0f, 0.999f)(engine);
         game.random.script(draws);
         game.startGame();
-        game.state().nLevel = int16_t(args[1].toInt());
-        game.state().nLevelStart = 32767;
-        game.finishBoard();
-        game.clock.advance(3000 + 100);
+        game.nextBoardOnLevel(int16_t(args[1].toInt()));
+        game.clock.advance(100);
     }
     return app.exec();
 }

@@ -1,7 +1,7 @@
-#include "platform/RecordingSoundPlayer.h"
+#include "tests/RecordingSoundPlayer.h"
 
-#include "platform/ManualClock.h"
 #include "platform/WavFormat.h"
+#include "tests/ManualClock.h"
 
 #include <cmath>
 
@@ -11,8 +11,10 @@ RecordingSoundPlayer::RecordingSoundPlayer(ManualClock &clock)
 
 void RecordingSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 {
-    QByteArray copy(wav.constData(), wav.size()); // a deep copy, as the real player makes
-    m_requests.append({ copy, mode, m_clock.now() });
+    // Qt shares the bytes until the caller changes its buffer, which then detaches: the record keeps what was
+    // requested, as the real player keeps its own copy.
+    m_requests.append({ wav, mode, m_clock.now() });
+    ++m_requestCount;
     if (mode != PlayMode::Wait)
         return;
     if (const auto format = readWavFormat(wav))

@@ -1,4 +1,4 @@
-#include "platform/ManualClock.h"
+#include "tests/ManualClock.h"
 
 #include <algorithm>
 

@@ -6,14 +6,15 @@
 
 class ManualClock;
 
-// A player for tests: it records every request and, in wait mode, lets the sound's length pass on the virtual
-// clock while the user-interface thread is blocked, as the real player would.
+// A player for tests and benchmarks: it records every request and, in wait mode, lets the sound's length pass on
+// the virtual clock while the user-interface thread is blocked, as the real player would. A long run calls
+// clear() now and then, so that the record does not grow with it.
 class RecordingSoundPlayer : public SoundPlayer
 {
 public:
     struct Request
     {
-        QByteArray wav; // the player's own copy
+        QByteArray wav; // the bytes as requested, whatever the caller does with its buffer afterwards
         PlayMode mode;
         qint64 at; // virtual time of the request
     };
@@ -22,9 +23,11 @@ public:
     void play(const QByteArray &wav, PlayMode mode) override;
 
     const QList<Request> &requests() const { return m_requests; }
+    qint64 requestCount() const { return m_requestCount; } // every request since the start, cleared or not
     void clear() { m_requests.clear(); }
 
 private:
     ManualClock &m_clock;
     QList<Request> m_requests;
+    qint64 m_requestCount = 0;
 };
