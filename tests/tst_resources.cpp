@@ -22,13 +22,6 @@ const QStringList Words = { QStringLiteral("apple"), QStringLiteral("banana"), Q
 const int WordLengthsMs[20] = { 1001, 1000, 1009, 1000, 702, 1009, 1006, 937, 1000, 1000, 1017, 1000, 1000, 1006, 1134,
     1000, 1250, 1123, 1162, 1218 };
 
-struct FaceSpot
-{
-    int level;
-    QRect rect;
-};
-const FaceSpot Faces[] = { { 0, { 351, 319, 65, 44 } }, { 1, { 312, 318, 53, 49 } }, { 2, { 358, 248, 51, 61 } } };
-
 QByteArray rawBitmap(const QString &folder, int id)
 {
     QFile file(QStringLiteral(":/pomelund/%1/%2.bmp").arg(folder).arg(id));
@@ -178,10 +171,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<QRect>("spot");
         QTest::addColumn<int>("scale");
+        // Each face belongs where the string table puts PicBoy(0) on its level, at the size of its picture.
         for (int scale : { 1, 2 }) {
-            for (const FaceSpot &face : Faces) {
-                const QRect spot(face.rect.topLeft() * scale, face.rect.size() * scale);
-                QTest::addRow("level %d, scale %d", face.level, scale) << face.level << spot << scale;
+            for (int level = 0; level <= 2; ++level) {
+                const QStringList place = Resources().string(ResourceId::FacePositionsBase + level).split(u',');
+                const QPoint topLeft(place.value(0).toInt(), place.value(1).toInt());
+                const QSize size = Resources().picture(ResourceId::FaceBase + level).size();
+                const QRect spot(topLeft * scale, size * scale);
+                QTest::addRow("level %d, scale %d", level, scale) << level << spot << scale;
             }
         }
     }
