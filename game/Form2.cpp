@@ -181,6 +181,12 @@ void Form2::mousePressEvent(QMouseEvent *event)
         int(event->button()), int(event->modifiers()), float(event->position().x()), float(event->position().y()));
 }
 
+// The second press of a double-click raises no Form_MouseDown, as on the platform the game was written for.
+void Form2::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
 void Form2::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);

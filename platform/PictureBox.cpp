@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
@@ -35,11 +36,20 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
+    m_doubleClicked = false;
+    event->accept();
+}
+
+// QWidget would hand the second press to mousePressEvent, and its release would click again.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_doubleClicked = true;
     event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool second = std::exchange(m_doubleClicked, false);
+    if (!second && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }

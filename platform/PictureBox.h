@@ -4,7 +4,9 @@
 
 // A borderless picture box: shows its picture unscaled at its top-left corner and takes the picture's size.
 // Until it has a picture it keeps the size it was given. A left click on it emits clicked(); the press never
-// reaches the window below. The picture looks the same whether or not its window takes input.
+// reaches the window below. A double-click is one click, as on the platform the game was written for: the
+// second press, which Qt reports as a double-click from the events' time stamps, raises no second clicked().
+// The picture looks the same whether or not its window takes input.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -22,7 +24,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     int m_pictureId = 0;
+    bool m_doubleClicked = false; // the button is down for the second press of a double-click
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QWindow>
 
 int soundId(const QByteArray &wav)
 {
@@ -22,6 +23,24 @@ QList<int> soundIdsOf(const RecordingSoundPlayer &player)
     for (const auto &request : player.requests())
         ids.append(soundId(request.wav));
     return ids;
+}
+
+void clickTwice(QWidget &control, int gapMs)
+{
+    QWindow *window = control.window()->windowHandle();
+    QVERIFY(window);
+    const QPointF local = control.mapTo(control.window(), QPointF(control.rect().center()));
+    const QPointF global = control.mapToGlobal(QPointF(control.rect().center()));
+    // Far from any earlier click of QTest's, so that only this pair can make a double-click.
+    const int at = QTest::lastMouseTimestamp + 10 * QTest::mouseDoubleClickInterval;
+    for (const int pressAt : { at, at + gapMs }) {
+        qt_handleMouseEvent(
+            window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier, pressAt);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+            Qt::NoModifier, pressAt + gapMs / 2);
+        QCoreApplication::processEvents();
+    }
+    QTest::lastMouseTimestamp = at + gapMs + 10 * QTest::mouseDoubleClickInterval;
 }
 
 void deleteDeferredWidgets()

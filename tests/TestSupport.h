@@ -24,6 +24,12 @@ int soundId(const QByteArray &wav);
 // The ids of every sound the player was asked for, in order.
 QList<int> soundIdsOf(const RecordingSoundPlayer &player);
 
+// Two left clicks on control, the second press gapMs after the first, delivered through its window as the window
+// system delivers them (press, release, press, release, each with its time stamp): Qt decides from the time
+// stamps whether the second press is a double-click. What the first click's handler does, a sound played in
+// wait mode among it, runs before the second press arrives. The window must be shown.
+void clickTwice(QWidget &control, int gapMs);
+
 // Deletes the widgets whose deletion was deferred, as the event loop would: closed windows and their controls.
 void deleteDeferredWidgets();
 

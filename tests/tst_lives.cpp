@@ -2,6 +2,7 @@
 #include "platform/ResourceIds.h"
 #include "tests/TestSupport.h"
 
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -19,6 +20,17 @@ void startOnLevelOne(GameFixture &game)
     game.startGame();
     game.nextBoardOnLevel(1);
     QVERIFY(game.form->PicHP.isVisible());
+}
+
+// The ids of the sounds requested, every spoken word as WordSoundBase.
+QList<int> soundsHeard(const GameFixture &game)
+{
+    QList<int> ids = game.soundIds();
+    for (int &id : ids) {
+        if (id > ResourceId::WordSoundBase && id < ResourceId::WordSoundBase + 20)
+            id = ResourceId::WordSoundBase;
+    }
+    return ids;
 }
 
 } // namespace
@@ -75,6 +87,58 @@ private Q_SLOTS:
         QCOMPARE(game.form->state().nLives, 4);
         game.clock.advance(1);
         QCOMPARE(game.form->state().nLives, 3);
+    }
+
+    void aDoubleClickIsOneClick_data()
+    {
+        const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+        constexpr int Right = ResourceId::RightSound, Wrong = ResourceId::WrongSound, Word = ResourceId::WordSoundBase;
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("livesLost");
+        QTest::addColumn<int>("questionsMoved");
+        QTest::addColumn<QList<int>>("sounds");
+        for (int gap : { 80, 200, 350 })
+            QTest::addRow("the target, %d ms", gap)
+                << QStringLiteral("target") << gap << 0 << 1 << QList { Right, Word };
+        QTest::newRow("the target, two clicks")
+            << QStringLiteral("target") << apart << 1 << 1 << QList { Right, Word, Wrong };
+        QTest::newRow("a wrong picture, 200 ms") << QStringLiteral("wrong") << 200 << 1 << 0 << QList { Wrong };
+        QTest::newRow("a wrong picture, two clicks")
+            << QStringLiteral("wrong") << apart << 2 << 0 << QList { Wrong, Wrong };
+        QTest::newRow("the board's last target, 200 ms")
+            << QStringLiteral("last") << 200 << 0 << 1 << QList { Right, ResourceId::Tune };
+        QTest::newRow("the board's last target, two clicks")
+            << QStringLiteral("last") << apart << 0 << 1 << QList { Right, ResourceId::Tune, Word };
+        QTest::newRow("the scene, 80 ms") << QStringLiteral("scene") << 80 << 0 << 0 << QList { Word };
+        QTest::newRow("the scene, two clicks") << QStringLiteral("scene") << apart << 0 << 0 << QList { Word, Word };
+    }
+    // A double-click is one click: its second press, a double-click by the events' time stamps, is no second
+    // answer and no second press on the scene, although the thread was blocked by the first answer's sound in
+    // between. Clicks further apart than the double-click interval are two, each judged against the target of
+    // its time: the second click on the old target costs a life, the second on the scene speaks again.
+    void aDoubleClickIsOneClick()
+    {
+        QFETCH(QString, on);
+        QFETCH(int, gap);
+        QFETCH(int, livesLost);
+        QFETCH(int, questionsMoved);
+        QFETCH(QList<int>, sounds);
+        GameFixture game;
+        game.startGame();
+        if (on == QStringLiteral("last"))
+            game.answerAllButTheLast();
+        const GameState &s = game.form->state();
+        const int16_t question = s.nQuestion;
+        game.sound.clear();
+        if (on == QStringLiteral("scene"))
+            clickTwice(*game.form, gap);
+        else
+            clickTwice(
+                game.form->LabelP(on == QStringLiteral("wrong") ? (game.target() + 1) % 10 : game.target()), gap);
+        QCOMPARE(s.nLives, 5 - livesLost);
+        QCOMPARE(s.nQuestion, question + questionsMoved);
+        QCOMPARE(soundsHeard(game), sounds);
     }
 
     // A time-out sets the count back to 1, so a right answer just after it earns the full bonus.
