@@ -31,7 +31,8 @@ int main(int argc, char **argv)
     game.show();
     game.LeaderboardWindow.grd = 1;
     game.LeaderboardWindow.fcount = 1234;
-    game.LeaderboardWindow.Show(game, folder + QLatin1Char('/'));
+    WindowGate gate(game);
+    game.LeaderboardWindow.Show(gate, folder + QLatin1Char('/'));
     game.LeaderboardWindow.activateWindow();
     return app.exec();
 }

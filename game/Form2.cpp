@@ -215,9 +215,14 @@ void Form2::moveEvent(QMoveEvent *event)
     fitOuterSize();
 }
 
-// Closing the game window ends the program, also while another of its windows is open.
+// Closing the game window ends the program. While another of its windows is open the game window is disabled
+// and, as a disabled window on the platform the game was written for, ignores its close box.
 void Form2::closeEvent(QCloseEvent *event)
 {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }

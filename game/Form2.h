@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "platform/WindowGate.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -99,6 +100,7 @@ private:
     void GameOver();
 
     Services m_services;
+    WindowGate m_inputGate { *this }; // held by the instructions and the leaderboard while they are open
     QPixmap m_scene;
     int m_sceneId = 0;
 };

@@ -2,10 +2,10 @@
 #include "game/Form2.h"
 #include "help/Form1.h"
 
+// The instructions disable the game window while they are open.
 void Form2::PicBh_Click()
 {
-    setEnabled(false);
-    Form1::Show(*this);
+    Form1::Show(m_inputGate);
 }
 
 // Stops play and hands the score to the leaderboard window, which opens without waiting.
@@ -19,5 +19,5 @@ void Form2::GameOver()
     Timer2.stop();
     LeaderboardWindow.grd = 1;
     LeaderboardWindow.fcount = nScore;
-    LeaderboardWindow.Show(*this, sPath);
+    LeaderboardWindow.Show(m_inputGate, sPath);
 }

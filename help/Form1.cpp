@@ -1,6 +1,7 @@
 #include "help/Form1.h"
 
 #include "platform/PlainWindow.h"
+#include "platform/WindowGate.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ const QStringList Paragraphs = {
 
 } // namespace
 
-Form1::Form1(QWidget &gameWindow)
+Form1::Form1(WindowGate &gameWindow)
     : m_gameWindow(&gameWindow)
 {
     makePlainWindow(*this, QStringLiteral("Form1"), QSize(411, 293));
@@ -30,10 +31,11 @@ Form1::Form1(QWidget &gameWindow)
     setWhiteBackground(Label1);
 }
 
-void Form1::Show(QWidget &gameWindow)
+void Form1::Show(WindowGate &gameWindow)
 {
     auto *window = new Form1(gameWindow);
     connect(&gameWindow, &QObject::destroyed, window, [window] { delete window; });
+    gameWindow.hold(*window);
     window->Form_Load();
     window->show();
 }
@@ -46,7 +48,7 @@ void Form1::Form_Load()
 void Form1::Form_Unload()
 {
     if (m_gameWindow)
-        m_gameWindow->setEnabled(true);
+        m_gameWindow->release(*this);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

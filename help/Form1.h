@@ -5,15 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
+class WindowGate;
+
 // The instructions window, created afresh at each opening and deleted when it closes. It is a window of its
 // own, not a child of the game window, so disabling the game window leaves it usable; it never outlives the game
-// window.
+// window, whose gate it holds while it is open.
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    // Opens the window without waiting; gameWindow has been disabled and is enabled again when it closes.
-    static void Show(QWidget &gameWindow);
+    // Opens the window without waiting; the game window takes no input until it closes and no other window
+    // holds gameWindow.
+    static void Show(WindowGate &gameWindow);
 
     Label Label1 { this }; // the text
 
@@ -21,10 +24,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    explicit Form1(QWidget &gameWindow);
+    explicit Form1(WindowGate &gameWindow);
 
     void Form_Load();
     void Form_Unload();
 
-    QPointer<QWidget> m_gameWindow;
+    QPointer<WindowGate> m_gameWindow;
 };

@@ -5,6 +5,7 @@
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/SoundPlayer.h"
+#include "platform/WindowGate.h"
 
 #include <QKeyEvent>
 #include <QStandardPaths>
@@ -16,8 +17,12 @@ Form3::Form3(Resources &resources, SoundPlayer &sound)
     makePlainWindow(*this, QStringLiteral("排行榜"), QSize(312, 339));
 }
 
-void Form3::Show(QWidget &gameWindow, const QString &sPath)
+void Form3::Show(WindowGate &gameWindow, const QString &sPath)
 {
+    if (isVisible()) {
+        raise();
+        return;
+    }
     m_gameWindow = &gameWindow;
     unloadControls();
     m_controls = new Form3Controls(this);
@@ -33,7 +38,7 @@ void Form3::Form_Load(const QString &sPath)
 {
     Form3Controls &c = *m_controls;
     // 1.
-    m_gameWindow->setEnabled(false);
+    m_gameWindow->hold(*this);
     // 2.
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     sRankFile = filePath(folderFor(sPath, userData, QStringLiteral(POMELUND_INSTALL_BINDIR)), grd);
@@ -87,7 +92,7 @@ void Form3::Command1_Click()
         return;
     }
     // 3.-4.
-    m_gameWindow->setEnabled(true);
+    m_gameWindow->release(*this);
     close();
 }
 
@@ -111,7 +116,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
 void Form3::Form_Unload()
 {
     if (m_gameWindow)
-        m_gameWindow->setEnabled(true);
+        m_gameWindow->release(*this);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

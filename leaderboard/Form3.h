@@ -9,6 +9,7 @@
 class Form3Controls;
 class Resources;
 class SoundPlayer;
+class WindowGate;
 
 // The leaderboard window. Its members, the table (aRankName, aRankScore) among them, live for the whole run; its
 // controls are created afresh at each opening and destroyed when it closes. It is a window of its own, not a
@@ -22,9 +23,10 @@ public:
     int32_t fcount = 0; // the score of the game just ended
     int16_t grd = 0; // the number of the leaderboard, part of the file's name
 
-    // Opens the window without waiting for it to close; gameWindow is disabled until it closes. sPath is the
-    // program's folder, ending with a separator. A window still open is loaded afresh for the new score.
-    void Show(QWidget &gameWindow, const QString &sPath);
+    // Opens the window without waiting for it to close; the game window takes no input until it closes and no
+    // other window holds gameWindow. sPath is the program's folder, ending with a separator. A window still open
+    // is only raised: what was typed in it stays.
+    void Show(WindowGate &gameWindow, const QString &sPath);
 
     Form3Controls *controls() const { return m_controls; } // null while the window is closed
 
@@ -45,6 +47,6 @@ private:
 
     Resources &m_resources;
     SoundPlayer &m_sound;
-    QWidget *m_gameWindow = nullptr;
+    WindowGate *m_gameWindow = nullptr;
     Form3Controls *m_controls = nullptr;
 };

@@ -25,6 +25,8 @@ Form3Controls::Form3Controls(QWidget *window)
 
     Command1.setGeometry(256, 48, 41, 25);
     Command1.setText(QStringLiteral("确认"));
+    // Return and Enter press the focused button, as Space does; outside a dialog Qt leaves them to the window.
+    Command1.setAutoDefault(true);
 
     Label1(0).setGeometry(32, 88, 81, 25);
     Label1(0).setText(QStringLiteral("Label1"));

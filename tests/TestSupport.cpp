@@ -2,6 +2,7 @@
 
 #include "platform/SongFont.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -41,6 +42,16 @@ void clickTwice(QWidget &control, int gapMs)
         QCoreApplication::processEvents();
     }
     QTest::lastMouseTimestamp = at + gapMs + 10 * QTest::mouseDoubleClickInterval;
+}
+
+QList<Form1 *> openInstructions()
+{
+    QList<Form1 *> open;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form1 *>(window); form && form->isVisible())
+            open << form;
+    }
+    return open;
 }
 
 void deleteDeferredWidgets()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Form2.h"
+#include "help/Form1.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
 #include "tests/ManualClock.h"
@@ -29,6 +30,9 @@ QList<int> soundIdsOf(const RecordingSoundPlayer &player);
 // stamps whether the second press is a double-click. What the first click's handler does, a sound played in
 // wait mode among it, runs before the second press arrives. The window must be shown.
 void clickTwice(QWidget &control, int gapMs);
+
+// The open instructions windows, closed ones awaiting deletion left out.
+QList<Form1 *> openInstructions();
 
 // Deletes the widgets whose deletion was deferred, as the event loop would: closed windows and their controls.
 void deleteDeferredWidgets();

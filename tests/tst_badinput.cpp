@@ -3,6 +3,7 @@
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
 #include "platform/SongFont.h"
+#include "platform/WindowGate.h"
 #include "tests/TestSupport.h"
 
 #include <QRandomGenerator>
@@ -50,10 +51,11 @@ private Q_SLOTS:
         ManualClock clock;
         RecordingSoundPlayer sound(clock);
         QWidget game;
+        WindowGate gate(game);
         Form3 form(resources, sound);
         form.grd = 1;
         form.fcount = 32000;
-        form.Show(game, folder.sPath());
+        form.Show(gate, folder.sPath());
         Form3Controls &c = *form.controls();
         for (int k = 0; k <= 9; ++k)
             QVERIFY(c.Label1(k).isVisible());

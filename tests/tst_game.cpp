@@ -1,5 +1,6 @@
 // Whole games: the sounds in the order they are asked for, and a game from the start button to the
 // leaderboard and on to a second game.
+#include "leaderboard/Form3Controls.h"
 #include "platform/ResourceIds.h"
 #include "tests/TestSupport.h"
 
@@ -9,6 +10,37 @@ namespace {
 
 using Sounds = GameFixture::Sounds;
 constexpr int Word = ResourceId::WordSoundBase;
+
+// Plays one step of a child's way through the windows: the start and help buttons of the game window, a game
+// lost by time-outs, typing "A" into the name entry and confirming it with Enter, and closing the instructions
+// or the leaderboard with their close boxes.
+void playStep(GameFixture &game, const QString &step)
+{
+    Form2 &form = *game.form;
+    Form3 &leaderboard = form.LeaderboardWindow;
+    if (step == QStringLiteral("start")) {
+        game.click(form.PicB);
+    } else if (step == QStringLiteral("help")) {
+        game.click(form.PicBh);
+    } else if (step == QStringLiteral("lose")) {
+        for (int i = 0; i < 100 && form.state().bPlaying; ++i)
+            game.clock.advance(1000);
+    } else if (step == QStringLiteral("type")) {
+        QVERIFY(leaderboard.controls());
+        QTest::keyClicks(&leaderboard.controls()->Text1, QStringLiteral("A"));
+    } else if (step == QStringLiteral("confirm")) {
+        QVERIFY(leaderboard.controls());
+        QTest::keyClick(&leaderboard.controls()->Text1, Qt::Key_Return);
+    } else if (step == QStringLiteral("close instructions")) {
+        QCOMPARE(openInstructions().size(), 1);
+        openInstructions()[0]->close();
+    } else if (step == QStringLiteral("close leaderboard")) {
+        QVERIFY(leaderboard.isVisible());
+        leaderboard.close();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
+    }
+}
 
 } // namespace
 
@@ -53,6 +85,81 @@ private Q_SLOTS:
         QCOMPARE(game.sounds(),
             Sounds({ { ResourceId::RightSound, PlayMode::Wait }, { ResourceId::Tune, PlayMode::Background },
                 { Word + game.targetWord(), PlayMode::Background } }));
+    }
+
+    void theGameTakesInputOnlyWithNoOtherWindowOpen_data()
+    {
+        QTest::addColumn<QString>("steps"); // in order, separated by commas
+        QTest::addColumn<QList<bool>>("enabledAfter");
+        QTest::addColumn<QByteArray>("firstLine"); // of the leaderboard file at the end; empty without a file
+        QTest::addColumn<bool>("playing"); // at the end
+        QTest::newRow("the game ends under the instructions, which close first")
+            << QStringLiteral("start, help, lose, close instructions, start, type, confirm")
+            << QList { true, false, false, false, false, false, true } << QByteArray("A,0") << false;
+        QTest::newRow("the name is typed before the instructions close")
+            << QStringLiteral("start, help, lose, type, close instructions, start, confirm, start")
+            << QList { true, false, false, false, false, false, true, true } << QByteArray("A,0") << true;
+        QTest::newRow("the leaderboard closes first")
+            << QStringLiteral("start, help, lose, close leaderboard, help, close instructions, start")
+            << QList { true, false, false, false, false, true, true } << QByteArray("0,0") << true;
+        QTest::newRow("the instructions alone") << QStringLiteral("help, start, help, close instructions, start")
+                                                << QList { false, false, false, true, true } << QByteArray() << true;
+        QTest::newRow("the leaderboard alone")
+            << QStringLiteral("start, lose, help, start, type, confirm")
+            << QList { true, false, false, false, false, true } << QByteArray("A,0") << false;
+    }
+    // The game window takes input only while neither the instructions nor the leaderboard is open: closing one
+    // of them while the other is still open leaves it disabled, so no second game can start and empty the
+    // name entry of the first, and no second instructions window opens.
+    void theGameTakesInputOnlyWithNoOtherWindowOpen()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QList<bool>, enabledAfter);
+        QFETCH(QByteArray, firstLine);
+        QFETCH(bool, playing);
+        GameFixture game;
+        game.form->show();
+        const QStringList played = steps.split(QStringLiteral(", "));
+        QCOMPARE(played.size(), enabledAfter.size());
+        for (qsizetype i = 0; i < played.size(); ++i) {
+            playStep(game, played[i]);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(game.form->isEnabled() == enabledAfter[i], qPrintable(played[i]));
+            QVERIFY(openInstructions().size() <= 1);
+        }
+        QFile file(game.folder.filePath(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray(), firstLine);
+        QCOMPARE(game.form->state().bPlaying, playing);
+        for (Form1 *instructions : openInstructions())
+            instructions->close();
+        game.form->LeaderboardWindow.close();
+    }
+
+    void theCloseBoxOfADisabledGameWindowIsIgnored_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no other window") << QString() << true;
+        QTest::newRow("the instructions") << QStringLiteral("help") << false;
+        QTest::newRow("the leaderboard") << QStringLiteral("lose") << false;
+    }
+    // The close box of the game window ends the program; while the instructions or the leaderboard are open
+    // the game window is disabled and ignores it, so no name entry is lost with the program.
+    void theCloseBoxOfADisabledGameWindowIsIgnored()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, closes);
+        GameFixture game;
+        game.startGame();
+        if (!open.isEmpty())
+            playStep(game, open);
+        QCloseEvent closeBox;
+        QApplication::sendEvent(game.form.get(), &closeBox);
+        QCOMPARE(closeBox.isAccepted(), closes);
+        for (Form1 *instructions : openInstructions())
+            instructions->close();
+        game.form->LeaderboardWindow.close();
     }
 
     // A whole game: four boards that climb to level 3, with the book, a wrong answer and a time-out on the

@@ -1,5 +1,6 @@
 // The instructions window: its text and layout, and the game going on while it is open.
 #include "help/Form1.h"
+#include "platform/WindowGate.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -7,17 +8,6 @@
 #include <QTest>
 
 namespace {
-
-// The open instructions windows, closed ones awaiting deletion left out.
-QList<Form1 *> openInstructions()
-{
-    QList<Form1 *> open;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form1 *>(window); form && form->isVisible())
-            open << form;
-    }
-    return open;
-}
 
 // The one open instructions window, or null.
 Form1 *theInstructions()
@@ -52,7 +42,8 @@ private Q_SLOTS:
         const QByteArray expected = joined.join("\r\n\r\n");
 
         QWidget game;
-        Form1::Show(game);
+        WindowGate gate(game);
+        Form1::Show(gate);
         Form1 *form = theInstructions();
         QVERIFY(form);
         QCOMPARE(form->Label1.text().toUtf8(), expected);
@@ -65,8 +56,8 @@ private Q_SLOTS:
     void theWindowIsAFixedWhiteWindowOfItsOwn()
     {
         QWidget game;
-        game.setEnabled(false);
-        Form1::Show(game);
+        WindowGate gate(game);
+        Form1::Show(gate);
         QVERIFY(theInstructions());
         Form1 &form = *theInstructions();
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
@@ -89,22 +80,22 @@ private Q_SLOTS:
         form.close();
     }
 
-    // Each opening creates the window afresh, with the same text; closing it deletes it and enables the game
-    // window.
+    // Each opening creates the window afresh, with the same text, and disables the game window; closing it
+    // deletes it and enables the game window.
     void eachOpeningIsAFreshWindowWithTheSameText()
     {
         QWidget game;
-        game.setEnabled(false);
-        Form1::Show(game);
+        WindowGate gate(game);
+        Form1::Show(gate);
         QPointer<Form1> first = theInstructions();
         QVERIFY(first);
+        QVERIFY(!game.isEnabled());
         const QString text = first->Label1.text();
         first->close();
         QVERIFY(game.isEnabled());
         deleteDeferredWidgets();
         QVERIFY(!first);
-        game.setEnabled(false);
-        Form1::Show(game);
+        Form1::Show(gate);
         QVERIFY(theInstructions());
         QCOMPARE(theInstructions()->Label1.text(), text);
         theInstructions()->close();
@@ -170,28 +161,11 @@ private Q_SLOTS:
         theInstructions()->close();
     }
 
-    // A game that ends while the instructions are open opens the leaderboard as well; closing the instructions
-    // first enables the game window, although the leaderboard stays open.
-    void closingTheInstructionsEnablesTheGameEvenWithTheLeaderboardOpen()
-    {
-        GameFixture game;
-        game.startGame();
-        game.click(game.form->PicBh);
-        QVERIFY(theInstructions());
-        for (int i = 0; i < 100 && game.form->state().bPlaying; ++i)
-            game.clock.advance(1000);
-        QVERIFY(game.form->LeaderboardWindow.isVisible());
-        theInstructions()->close();
-        QVERIFY(game.form->isEnabled());
-        QVERIFY(game.form->LeaderboardWindow.isVisible());
-        game.form->LeaderboardWindow.close();
-    }
-
     // The instructions never outlive the game window.
     void theInstructionsGoWithTheGameWindow()
     {
         auto game = std::make_unique<QWidget>();
-        Form1::Show(*game);
+        Form1::Show(*new WindowGate(*game));
         QPointer<Form1> form = theInstructions();
         QVERIFY(form);
         game.reset();

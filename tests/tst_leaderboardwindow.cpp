@@ -41,7 +41,7 @@ struct Leaderboard : LeaderboardFolder
     void open(int32_t score)
     {
         form.fcount = score;
-        form.Show(game, sPath());
+        form.Show(gate, sPath());
     }
     Form3Controls &c() const { return *form.controls(); }
     QList<int> soundIds() const { return soundIdsOf(sound); }
@@ -50,6 +50,7 @@ struct Leaderboard : LeaderboardFolder
     ManualClock clock;
     RecordingSoundPlayer sound { clock };
     QWidget game;
+    WindowGate gate { game };
     Form3 form { resources, sound };
 };
 
@@ -409,21 +410,45 @@ private Q_SLOTS:
         QCOMPARE(board.c().Label1.count(), 10);
     }
 
-    // A game that ends while the window is still open loads it afresh for the new score.
-    void aGameEndingWhileOpenLoadsTheWindowAfresh()
+    // Showing the window again while it is open only raises it: what was typed stays, and the game window stays
+    // disabled until it closes.
+    void showingAnOpenWindowAgainKeepsWhatWasTyped()
     {
         Leaderboard board;
         board.put(sortedFile());
         board.open(1000);
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
-        board.game.setEnabled(true);
         board.open(10);
+        QCOMPARE(board.c().Text1.text(), QStringLiteral("Tom"));
+        QCOMPARE(board.c().Labt.text(), Congratulation);
+        QCOMPARE(board.soundIds(), QList<int>({ ResourceId::Tune }));
         QVERIFY(!board.game.isEnabled());
-        QCOMPARE(board.c().Labt.text(), Title);
-        QVERIFY(board.c().Text1.isHidden());
-        QCOMPARE(board.soundIds(), QList<int>({ ResourceId::Tune, ResourceId::NoPlaceSound }));
-        deleteClosedControls();
-        QCOMPARE(board.form.findChildren<Form3Controls *>().size(), 1);
+        board.form.close();
+        QVERIFY(board.game.isEnabled());
+    }
+
+    void theFocusedButtonConfirms_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    // Tab from the name to 确认 and Return, Enter or Space confirms the name, as a click on it does.
+    void theFocusedButtonConfirms()
+    {
+        QFETCH(int, key);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        board.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&board.form));
+        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        QTest::keyClick(&board.c().Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &board.c().Command1);
+        QTest::keyClick(&board.c().Command1, Qt::Key(key));
+        QVERIFY(!board.form.isVisible());
+        QVERIFY(board.bytes().startsWith("Tom,1000\r\np1,900\r\n"));
     }
 
     // When the program's folder cannot be written, the leaderboard lives in the user's data folder.
@@ -433,7 +458,7 @@ private Q_SLOTS:
         user.removeRecursively();
         Leaderboard board;
         board.form.fcount = 5;
-        board.form.Show(board.game, board.dir.filePath(QStringLiteral("missing/")));
+        board.form.Show(board.gate, board.dir.filePath(QStringLiteral("missing/")));
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
         QTest::keyClick(&board.c().Text1, Qt::Key_Return);
         QFile file(user.filePath(QStringLiteral("tivro1.tmp")));
