@@ -94,6 +94,7 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void TimerBoy_Timer();
+    void closeMouth();
 
     // The other windows (Form2_windows.cpp).
     void PicBh_Click();

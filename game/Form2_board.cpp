@@ -45,8 +45,9 @@ void Form2::unloadBoard()
 
 void Form2::SetupBoard()
 {
-    // The speaking face of the level, at its place.
-    Timerboy.stop();
+    // The speaking face of the level, at its place, closed until the first word of the board opens it; on level 3
+    // nothing does.
+    closeMouth();
     PicBoy(0).move(aBoy0Left[nLevel], aBoy0Top[nLevel]);
     PicBoy(1).move(aBoy1Left[nLevel], aBoy1Top[nLevel]);
     loadPicture(PicBoy(0), ResourceId::FaceBase + nLevel);

@@ -40,6 +40,13 @@ void Form2::Timer2_Timer()
 
 void Form2::TimerBoy_Timer()
 {
+    closeMouth();
+}
+
+// Hides the speaking face and stops the timer that would have hidden it; wherever the game stops Timerboy the
+// face goes too, so that it never stays open-mouthed with nothing left to close it.
+void Form2::closeMouth()
+{
     PicBoy(0).hide();
     PicBoy(1).hide();
     Timerboy.stop();

@@ -14,7 +14,7 @@ void Form2::GameOver()
     bPlaying = false;
     for (int k = 0; k <= 9; ++k)
         LabelP(k).hide();
-    Timerboy.stop();
+    closeMouth();
     Timer1.stop();
     Timer2.stop();
     LeaderboardWindow.grd = 1;

@@ -116,6 +116,44 @@ private Q_SLOTS:
         QVERIFY(!game.form->PicBoy(0).isVisible());
     }
 
+    void theFaceClosesWhereTheGameStopsItsTimer_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("faceShown");
+        QTest::newRow("the game ends within 800 ms of a word") << QStringLiteral("game over") << 0 << false;
+        QTest::newRow("a level-3 board follows a press on the scene") << QStringLiteral("pause") << 3 << false;
+        QTest::newRow("a level-2 board speaks its first word") << QStringLiteral("pause") << 2 << true;
+    }
+    // Where the game stops Timerboy, at the end of a game and at a board's set-up, the face goes too: it is
+    // shown again only by a word, which a level-3 board does not speak.
+    void theFaceClosesWhereTheGameStopsItsTimer()
+    {
+        QFETCH(QString, when);
+        QFETCH(int, level);
+        QFETCH(bool, faceShown);
+        GameFixture game;
+        game.startGame();
+        if (when == QStringLiteral("game over")) {
+            game.answerRight();
+            QVERIFY(game.form->PicBoy(0).isVisible());
+            game.state().nLives = 1;
+            game.answerWrong();
+            QVERIFY(!game.form->state().bPlaying);
+        } else {
+            game.finishBoard();
+            game.state().nLevel = int16_t(level);
+            game.clock.advance(2500);
+            QTest::mouseClick(game.form.get(), Qt::LeftButton, {}, QPoint(200, 300));
+            QVERIFY(game.form->PicBoy(0).isVisible());
+            game.clock.advance(500);
+            QVERIFY(game.form->Timer1.isEnabled()); // the next board is in play
+        }
+        QCOMPARE(game.form->PicBoy(0).isVisible(), faceShown);
+        QVERIFY(!game.form->PicBoy(1).isVisible());
+        game.form->LeaderboardWindow.close();
+    }
+
     // The face closes 800 ms after the last start of its timer: a new start restarts the countdown.
     void faceClosesEightHundredMillisecondsAfterTheLastWord()
     {
