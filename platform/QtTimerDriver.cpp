@@ -1,25 +1,21 @@
 #include "platform/QtTimerDriver.h"
 
-#include <QTimer>
-
-namespace {
-
-class QtSchedule : public TimerSchedule
+QtSchedule::QtSchedule(std::function<void()> tick)
 {
-public:
-    explicit QtSchedule(std::function<void()> tick)
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, std::move(tick));
-    }
-    void start(int intervalMs) override { m_timer.start(intervalMs); }
-    void stop() override { m_timer.stop(); }
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, std::move(tick));
+}
 
-private:
-    QTimer m_timer;
-};
+// QTimer::start() stops a running timer first, so its next tick comes one full interval from now.
+void QtSchedule::start(int intervalMs)
+{
+    m_timer.start(intervalMs);
+}
 
-} // namespace
+void QtSchedule::stop()
+{
+    m_timer.stop();
+}
 
 std::unique_ptr<TimerSchedule> QtTimerDriver::schedule(std::function<void()> tick)
 {

@@ -2,7 +2,24 @@
 
 #include "platform/TimerDriver.h"
 
-// Ticks from QTimer with Qt::PreciseTimer; Qt itself delivers a tick missed while the thread was busy only once.
+#include <QTimer>
+
+// One timer's ticks from a QTimer of its own with Qt::PreciseTimer; Qt itself delivers a tick missed while the
+// thread was busy only once.
+class QtSchedule : public TimerSchedule
+{
+public:
+    explicit QtSchedule(std::function<void()> tick);
+    void start(int intervalMs) override;
+    void stop() override;
+
+    const QTimer &timer() const { return m_timer; } // what the ticks come from
+
+private:
+    QTimer m_timer;
+};
+
+// Ticks from the real clock, one QtSchedule per timer.
 class QtTimerDriver : public TimerDriver
 {
 public:

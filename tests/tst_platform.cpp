@@ -1,14 +1,18 @@
 // The platform layer: virtual time, timers, sound playback and control arrays.
 #include "platform/ControlArray.h"
 #include "platform/PictureBox.h"
+#include "platform/QtTimerDriver.h"
+#include "platform/RandomSource.h"
 #include "platform/Resources.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 
 class PlatformTest : public QObject
 {
@@ -88,6 +92,58 @@ private Q_SLOTS:
         timer.start();
         clock.advance(400);
         QCOMPARE(ticks, QList<qint64>({ 180, 360 }));
+    }
+
+    // The program's timers: each runs a precise, repeating QTimer at the interval it is started with; a start
+    // drops the tick that was due and counts a fresh interval from now, and stop ends the ticks. Seen on the
+    // QTimer and with a tick due at once, without waiting for real time.
+    void theProgramsTimersArePreciseAndRestartOnStart()
+    {
+        QtTimerDriver driver;
+        int ticks = 0;
+        const std::unique_ptr<TimerSchedule> schedule = driver.schedule([&] { ++ticks; });
+        const QTimer &timer = dynamic_cast<QtSchedule &>(*schedule).timer();
+        QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+        QVERIFY(!timer.isActive());
+
+        schedule->start(200);
+        QVERIFY(timer.isActive());
+        QVERIFY(!timer.isSingleShot());
+        QCOMPARE(timer.interval(), 200);
+
+        schedule->start(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 1); // a tick due at once comes with the next events
+        schedule->start(60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 1);
+        QCOMPARE(timer.interval(), 60000);
+        QVERIFY(timer.remainingTime() > 59000);
+
+        schedule->start(0);
+        schedule->stop();
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks, 1);
+        QVERIFY(!timer.isActive());
+    }
+
+    // Two runs of the program deal different boards: two fresh sources, as two runs begin with, reseeded at two
+    // different readings of the clock draw different numbers.
+    void freshSourcesReseededAtDifferentTimesDrawDifferently()
+    {
+        auto draw = [](ClockSeededRandom &random) {
+            random.reseed();
+            QList<float> numbers;
+            for (int i = 0; i < 8; ++i)
+                numbers << random.next();
+            return numbers;
+        };
+        ClockSeededRandom firstRun;
+        const QList<float> first = draw(firstRun);
+        const auto reading = std::chrono::high_resolution_clock::now();
+        while (std::chrono::high_resolution_clock::now() == reading) { } // until the clock has moved on
+        ClockSeededRandom secondRun;
+        QVERIFY(draw(secondRun) != first);
     }
 
     // The recording player keeps its own copy of each request and lets a waited-for sound's length pass.
