@@ -34,30 +34,46 @@ private Q_SLOTS:
 
     void controlsAtStartUp_data()
     {
+        const QColor blue(0, 0, 128);
+        const int control = int(Qt::Widget);
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("frame"); // the window type and, for the window, the buttons of its frame
+        QTest::addColumn<QColor>("panel"); // the background it fills, invalid for one that paints only a picture
+        QTest::addColumn<QColor>("text"); // the text colour of a label, invalid for the others
+        QTest::newRow("Form2") << QStringLiteral("Form2") << QRect(100, 67, 640, 447) << false << 0 << QString()
+                               << int(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowCloseButtonHint)
+                               << blue << QColor();
         for (int i = 0; i <= 4; ++i)
             QTest::addRow("Pics(%d)", i) << QStringLiteral("Pics(%1)").arg(i) << QRect(480 + 20 * i, 0, 16, 16) << true
-                                         << ResourceId::Ball << QString();
+                                         << ResourceId::Ball << QString() << control << QColor() << QColor();
         QTest::newRow("PicB") << QStringLiteral("PicB") << QRect(464, 216, 50, 35) << true << ResourceId::StartButton
-                              << QStringLiteral("开始");
+                              << QStringLiteral("开始") << control << QColor() << QColor();
         QTest::newRow("PicBh") << QStringLiteral("PicBh") << QRect(520, 216, 50, 35) << true << ResourceId::HelpButton
-                               << QStringLiteral("帮助");
+                               << QStringLiteral("帮助") << control << QColor() << QColor();
         QTest::newRow("PicHP") << QStringLiteral("PicHP") << QRect(488, 34, 85, 85) << false << ResourceId::Book
-                               << QString();
-        QTest::newRow("Picz") << QStringLiteral("Picz") << QRect(480, 34, 73, 81) << false << 0 << QString();
-        QTest::newRow("LabelP(0)") << QStringLiteral("LabelP(0)") << QRect(0, 2, 89, 89) << false << 0 << QString();
-        QTest::newRow("PicBoy(0)") << QStringLiteral("PicBoy(0)") << QRect(351, 319, 73, 57) << false << 0 << QString();
-        QTest::newRow("PicBoy(1)") << QStringLiteral("PicBoy(1)") << QRect(217, 373, 73, 57) << false << 0 << QString();
-        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(520, 274, 41, 25) << true << 0 << QString();
-        QTest::newRow("Label3") << QStringLiteral("Label3") << QRect(488, 138, 105, 25) << true << 0 << QString();
+                               << QString() << control << QColor() << QColor();
+        QTest::newRow("Picz") << QStringLiteral("Picz") << QRect(480, 34, 73, 81) << false << 0 << QString() << control
+                              << QColor() << QColor();
+        QTest::newRow("LabelP(0)") << QStringLiteral("LabelP(0)") << QRect(0, 2, 89, 89) << false << 0 << QString()
+                                   << control << QColor() << QColor();
+        QTest::newRow("PicBoy(0)") << QStringLiteral("PicBoy(0)") << QRect(351, 319, 73, 57) << false << 0 << QString()
+                                   << control << QColor() << QColor();
+        QTest::newRow("PicBoy(1)") << QStringLiteral("PicBoy(1)") << QRect(217, 373, 73, 57) << false << 0 << QString()
+                                   << control << QColor() << QColor();
+        QTest::newRow("Label2") << QStringLiteral("Label2") << QRect(520, 274, 41, 25) << true << 0 << QString()
+                                << control << blue << QColor(Qt::red);
+        QTest::newRow("Label3") << QStringLiteral("Label3") << QRect(488, 138, 105, 25) << true << 0 << QString()
+                                << control << blue << QColor(Qt::white);
     }
-    // The window opens idle: the five balls, both buttons with their tooltips and the two labels shown; the
-    // book, the hint, the board's first picture and both faces hidden, the faces at their level-0 places. A box
-    // with a picture takes its size.
+    // The window opens idle, captioned with a close box only on the dark blue panel: the five balls, both
+    // buttons with their tooltips and the two labels shown, the score red and the word white on the panel's
+    // blue; the book, the hint, the board's first picture and both faces hidden, the faces at their level-0
+    // places. A box with a picture takes its size and paints nothing but the picture.
     void controlsAtStartUp()
     {
         QFETCH(QString, control);
@@ -65,16 +81,19 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(int, picture);
         QFETCH(QString, tip);
+        QFETCH(int, frame);
+        QFETCH(QColor, panel);
+        QFETCH(QColor, text);
         GameFixture game;
         Form2 &form = *game.form;
-        const QHash<QString, QWidget *> controls { { QStringLiteral("PicB"), &form.PicB },
-            { QStringLiteral("PicBh"), &form.PicBh }, { QStringLiteral("PicHP"), &form.PicHP },
-            { QStringLiteral("Picz"), &form.Picz }, { QStringLiteral("LabelP(0)"), &form.LabelP(0) },
-            { QStringLiteral("PicBoy(0)"), &form.PicBoy(0) }, { QStringLiteral("PicBoy(1)"), &form.PicBoy(1) },
-            { QStringLiteral("Label2"), &form.Label2 }, { QStringLiteral("Label3"), &form.Label3 },
-            { QStringLiteral("Pics(0)"), &form.Pics(0) }, { QStringLiteral("Pics(1)"), &form.Pics(1) },
-            { QStringLiteral("Pics(2)"), &form.Pics(2) }, { QStringLiteral("Pics(3)"), &form.Pics(3) },
-            { QStringLiteral("Pics(4)"), &form.Pics(4) } };
+        const QHash<QString, QWidget *> controls { { QStringLiteral("Form2"), &form },
+            { QStringLiteral("PicB"), &form.PicB }, { QStringLiteral("PicBh"), &form.PicBh },
+            { QStringLiteral("PicHP"), &form.PicHP }, { QStringLiteral("Picz"), &form.Picz },
+            { QStringLiteral("LabelP(0)"), &form.LabelP(0) }, { QStringLiteral("PicBoy(0)"), &form.PicBoy(0) },
+            { QStringLiteral("PicBoy(1)"), &form.PicBoy(1) }, { QStringLiteral("Label2"), &form.Label2 },
+            { QStringLiteral("Label3"), &form.Label3 }, { QStringLiteral("Pics(0)"), &form.Pics(0) },
+            { QStringLiteral("Pics(1)"), &form.Pics(1) }, { QStringLiteral("Pics(2)"), &form.Pics(2) },
+            { QStringLiteral("Pics(3)"), &form.Pics(3) }, { QStringLiteral("Pics(4)"), &form.Pics(4) } };
         QWidget *widget = controls.value(control);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
@@ -82,6 +101,16 @@ private Q_SLOTS:
         QCOMPARE(widget->toolTip(), tip);
         if (auto *box = qobject_cast<PictureBox *>(widget))
             QCOMPARE(box->pictureId(), picture);
+        const Qt::WindowFlags frameButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+            | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+        const Qt::WindowFlags buttons = widget->isWindow() ? widget->windowFlags() & frameButtons : Qt::WindowFlags();
+        QCOMPARE(int(widget->windowType() | buttons), frame);
+        QCOMPARE(widget->autoFillBackground(), panel.isValid());
+        if (panel.isValid())
+            QCOMPARE(widget->palette().color(QPalette::Window), panel);
+        if (text.isValid())
+            QCOMPARE(widget->palette().color(QPalette::WindowText), text);
     }
 
     // The window opens idle: level-0 scene, the score "0" and an empty word in bold 12-point "宋体", one board
