@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -126,4 +129,30 @@ QImage XSession::screenshot()
     const std::optional<QByteArray> output = run(QStringLiteral("import"),
         { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-") }, StartTimeoutMs);
     return output ? QImage::fromData(*output, "PPM") : QImage();
+}
+
+bool XSession::closeWindow(const QString &window)
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
+    auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    bool sent = false;
+    if (!xcb_connection_has_error(connection)) {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window.toUInt();
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        sent = xcb_flush(connection) > 0;
+    }
+    xcb_disconnect(connection);
+    return sent;
 }

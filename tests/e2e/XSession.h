@@ -23,7 +23,11 @@ public:
     QString start(const QString &program);
 
     qint64 programId() const { return m_program.processId(); }
+    bool programRuns() const { return m_program.state() == QProcess::Running; }
+    QString programFolder() const { return m_folder.path(); } // where the copy runs from, and keeps its scores
 
+    // Asks a window to close as its close box does, with WM_DELETE_WINDOW; there is no window manager to do it.
+    bool closeWindow(const QString &window);
     // Runs xdotool with args for at most timeoutMs: its output, trimmed, or nothing when it failed or timed out.
     std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
     // The whole screen, or a null image when import failed.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRect>
 #include <QSet>
 #include <QTest>
@@ -27,17 +28,25 @@ constexpr int BoardSize = 10;
 constexpr int WordCount = 20;
 constexpr int FirstWordPicture = 101;
 constexpr int StartButtonPicture = 301;
+constexpr int BallPicture = 303;
+constexpr int Lives = 5;
 // Client coordinates.
 constexpr QRect StartButton(464, 216, 50, 35);
 constexpr QRect HelpButton(520, 216, 50, 35);
 constexpr QRect Hint(QPoint(480, 34), PictureSize);
 constexpr QRect Score(520, 274, 41, 25);
+constexpr int SettleMs = 1500; // longer than the right-answer and the losing sound together
 // Screen coordinates off the window, where the pointer rests so that no tooltip covers what is checked.
 constexpr QPoint Rest(1000, 750);
 
 QRect boardCell(int k)
 {
     return { QPoint(90 * (k % 5), 91 * (k / 5)), PictureSize };
+}
+
+QRect ball(int i)
+{
+    return { 480 + 20 * i, 0, 16, 16 };
 }
 
 // An empty label is one colour all over.
@@ -80,7 +89,13 @@ private Q_SLOTS:
     void boardAndHintStayEmptyUntilStart();
     void startDealsTenDifferentWordPicturesAtTheirPlaces();
     void clickingTheHintedPictureMovesToAnotherTarget();
+    void doubleClicksOnTheHintedPictureTakeNoBall();
+    void wrongAnswersTakeABallEach();
     void helpButtonOpensTheInstructionsWindow();
+    void theGameEndsBehindTheInstructions();
+    void theDisabledGameWindowIgnoresItsCloseBox();
+    void closingTheInstructionsLeavesTheStartButtonDead();
+    void theNameOfTheGameThatEndedIsSaved();
 
 private:
     QImage bitmap(int id) const;
@@ -89,6 +104,10 @@ private:
     QList<int> board(const QImage &screen) const;
     bool waitForScreen(const std::function<bool(const QImage &)> &holds);
     bool click(const QRect &control);
+    bool doubleClick(const QRect &control, int delayMs);
+    int ballsShown(const QImage &screen) const;
+    int hintedCell(const QImage &screen) const; // the board position of the hinted picture, or -1
+    std::optional<QString> findWindow(const QString &caption); // the visible window of the program with caption
 
     QString m_program;
     QString m_bitmaps;
@@ -96,6 +115,8 @@ private:
     QList<QImage> m_words;
     QImage m_screen; // the last screenshot
     QString m_window;
+    QString m_instructions;
+    QString m_leaderboard;
     bool m_failed = false;
 };
 
@@ -143,6 +164,41 @@ bool GameInXServer::click(const QRect &control)
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
             QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) })
         .has_value();
+}
+
+// Two left clicks in the middle of a control, delayMs apart, as xdotool makes a double-click.
+bool GameInXServer::doubleClick(const QRect &control, int delayMs)
+{
+    const QPoint at = control.center() + WindowPlace;
+    return m_x
+        .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+            QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("1"), QStringLiteral("mousemove"),
+            QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) })
+        .has_value();
+}
+
+int GameInXServer::ballsShown(const QImage &screen) const
+{
+    const QImage picture = bitmap(BallPicture);
+    int shown = 0;
+    for (int i = 0; i < Lives; ++i)
+        shown += clientPart(screen, ball(i)) == picture ? 1 : 0;
+    return shown;
+}
+
+int GameInXServer::hintedCell(const QImage &screen) const
+{
+    const int hinted = wordAt(screen, Hint);
+    return hinted < 0 ? -1 : int(board(screen).indexOf(hinted));
+}
+
+std::optional<QString> GameInXServer::findWindow(const QString &caption)
+{
+    return m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(m_x.programId()),
+                           QStringLiteral("--name"), QLatin1Char('^') + caption + QLatin1Char('$') },
+        WaitMs);
 }
 
 void GameInXServer::initTestCase()
@@ -243,17 +299,100 @@ void GameInXServer::clickingTheHintedPictureMovesToAnotherTarget()
     QCOMPARE(board(m_screen), words);
 }
 
+// A double-click is one click: 80, 200 and 350 ms apart on the hinted picture, each is one right answer, which
+// moves the hint on to another picture, and takes no ball.
+void GameInXServer::doubleClicksOnTheHintedPictureTakeNoBall()
+{
+    for (const int delayMs : { 80, 200, 350 }) {
+        QVERIFY(waitForScreen([&](const QImage &screen) { return hintedCell(screen) >= 0; }));
+        const int k = hintedCell(m_screen);
+        const int target = wordAt(m_screen, Hint);
+        QVERIFY(doubleClick(boardCell(k), delayMs));
+        QTest::qWait(SettleMs);
+        m_screen = m_x.screenshot();
+        QVERIFY2(wordAt(m_screen, Hint) != target,
+            qPrintable(QStringLiteral("%1 ms: the hint did not move on").arg(delayMs)));
+        QVERIFY2(hintedCell(m_screen) >= 0, "the next target is not on the board");
+        QVERIFY2(ballsShown(m_screen) == Lives, qPrintable(QStringLiteral("%1 ms: a ball was taken").arg(delayMs)));
+    }
+}
+
+// A click on a picture that is not the hinted one takes a ball; four leave the last.
+void GameInXServer::wrongAnswersTakeABallEach()
+{
+    for (int lost = 1; lost < Lives; ++lost) {
+        const int wrong = (hintedCell(m_screen) + 1) % BoardSize;
+        QVERIFY(click(boardCell(wrong)));
+        QVERIFY2(waitForScreen([&](const QImage &screen) { return ballsShown(screen) == Lives - lost; }),
+            "a wrong answer took no ball");
+    }
+}
+
 // The help button opens the instructions, a second window captioned "Form1".
 void GameInXServer::helpButtonOpensTheInstructionsWindow()
 {
     QVERIFY(click(HelpButton));
-    const std::optional<QString> found
-        = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(m_x.programId()),
-                          QStringLiteral("--name"), QStringLiteral("^Form1$") },
-            WaitMs);
+    const std::optional<QString> found = findWindow(QStringLiteral("Form1"));
     QVERIFY2(found, "no window captioned Form1 appeared");
     QVERIFY(!found->split(QLatin1Char('\n')).contains(m_window));
+    m_instructions = found->split(QLatin1Char('\n')).constFirst();
+}
+
+// The question clock runs on behind the instructions and takes the last ball: the leaderboard opens over them.
+void GameInXServer::theGameEndsBehindTheInstructions()
+{
+    const std::optional<QString> found = findWindow(QStringLiteral("排行榜"));
+    QVERIFY2(found, "no leaderboard window appeared");
+    m_leaderboard = found->split(QLatin1Char('\n')).constFirst();
+    m_screen = m_x.screenshot();
+    QCOMPARE(ballsShown(m_screen), 0);
+    QVERIFY(findWindow(QStringLiteral("Form1")));
+}
+
+// The game window is disabled while the other two are open: its close box does not end the program.
+void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
+{
+    QVERIFY(m_x.closeWindow(m_window));
+    QTest::qWait(SettleMs);
+    QVERIFY2(m_x.programRuns(), "the close box of the disabled game window ended the program");
+    QVERIFY(findWindow(QStringLiteral("Pomelund")));
+}
+
+// Closing the instructions while the leaderboard is open leaves the game window disabled: the start button
+// begins no second game.
+void GameInXServer::closingTheInstructionsLeavesTheStartButtonDead()
+{
+    QVERIFY(m_x.closeWindow(m_instructions));
+    QVERIFY2(waitForScreen([&](const QImage &) {
+        return !m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+            QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
+            QStringLiteral("^Form1$") });
+    }),
+        "the instructions did not close");
+    QVERIFY(click(StartButton));
+    QTest::qWait(SettleMs);
+    m_screen = m_x.screenshot();
+    QVERIFY2(board(m_screen) == QList<int>(BoardSize, -1), "the start button began a second game");
+    QVERIFY(findWindow(QStringLiteral("排行榜")));
+}
+
+// The name typed into the leaderboard is the first game's, and Enter saves it to the file.
+void GameInXServer::theNameOfTheGameThatEndedIsSaved()
+{
+    QVERIFY(m_x.xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_leaderboard }));
+    QVERIFY(m_x.xdotool({ QStringLiteral("type"), QStringLiteral("A") }));
+    QVERIFY(m_x.xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
+    QFile file(m_x.programFolder() + QStringLiteral("/tivro1.tmp"));
+    QByteArray first;
+    const QDeadlineTimer deadline(WaitMs);
+    while (!first.startsWith("A,") && !deadline.hasExpired()) {
+        QTest::qWait(100);
+        if (file.open(QIODevice::ReadOnly)) {
+            first = file.readLine();
+            file.close();
+        }
+    }
+    QVERIFY2(first.startsWith("A,"), first.constData());
 }
 
 int main(int argc, char **argv)
