@@ -181,7 +181,7 @@ void Form2::mousePressEvent(QMouseEvent *event)
         int(event->button()), int(event->modifiers()), float(event->position().x()), float(event->position().y()));
 }
 
-// The second press of a double-click raises no Form_MouseDown, as on the platform the game was written for.
+// The second press of a double-click raises no Form_MouseDown, as on Windows.
 void Form2::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
@@ -216,7 +216,7 @@ void Form2::moveEvent(QMoveEvent *event)
 }
 
 // Closing the game window ends the program. While another of its windows is open the game window is disabled
-// and, as a disabled window on the platform the game was written for, ignores its close box.
+// and, as a disabled window on Windows does, ignores its close box.
 void Form2::closeEvent(QCloseEvent *event)
 {
     if (!isEnabled()) {

@@ -4,7 +4,7 @@
 
 // A borderless picture box: shows its picture unscaled at its top-left corner and takes the picture's size.
 // Until it has a picture it keeps the size it was given. A left click on it emits clicked(); the press never
-// reaches the window below. A double-click is one click, as on the platform the game was written for: the
+// reaches the window below. A double-click is one click, as on Windows: the
 // second press, which Qt reports as a double-click from the events' time stamps, raises no second clicked().
 // The picture looks the same whether or not its window takes input.
 class PictureBox : public QLabel
