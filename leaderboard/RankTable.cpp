@@ -1,37 +1,15 @@
 #include "leaderboard/RankTable.h"
 
+#include "leaderboard/GbkCodec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-constexpr auto Gbk = "GBK";
-// Each text is converted whole: one that ends inside a two-byte character is an error, not a character pending.
-constexpr auto WholeText = QStringConverter::Flag::Stateless;
-
-std::optional<QString> fromGbk(QByteArrayView bytes)
-{
-    QStringDecoder decoder(Gbk, WholeText);
-    QString text = decoder.decode(bytes);
-    if (!decoder.isValid() || decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-std::optional<QByteArray> toGbk(QStringView text)
-{
-    QStringEncoder encoder(Gbk, WholeText);
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return std::nullopt;
-    return bytes;
-}
 
 // A decimal integer with an optional sign, no blanks, within the 16-bit range.
 std::optional<int16_t> scoreFrom(QStringView text)
@@ -53,7 +31,7 @@ QString line(const QString &name, int32_t score)
 
 bool save(const QString &path, const QString &text)
 {
-    const std::optional<QByteArray> bytes = toGbk(text);
+    const std::optional<QByteArray> bytes = GbkCodec::encode(text);
     if (!bytes)
         return false;
     // The temporary file replaces the old one only once it has been written in full. Unbuffered, so that a short
@@ -85,8 +63,8 @@ bool RankTable::canHoldName(const QString &name)
 {
     const bool plain = std::none_of(
         name.begin(), name.end(), [](QChar c) { return c == u',' || c.category() == QChar::Other_Control; });
-    const std::optional<QByteArray> bytes = toGbk(name);
-    return plain && bytes && fromGbk(*bytes) == name;
+    const std::optional<QByteArray> bytes = GbkCodec::encode(name);
+    return plain && bytes && GbkCodec::decode(*bytes) == name;
 }
 
 RankTable::Reading RankTable::readFile(const QString &sRankFile)
@@ -108,7 +86,7 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
         QByteArrayView bytesOfLine(lines[k]);
         if (bytesOfLine.endsWith('\r'))
             bytesOfLine.chop(1);
-        if (const std::optional<QString> text = fromGbk(bytesOfLine))
+        if (const std::optional<QString> text = GbkCodec::decode(bytesOfLine))
             readLine(k, *text);
     }
     return Reading::Read;
