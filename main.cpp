@@ -1,4 +1,5 @@
 #include "game/Form2.h"
+#include "leaderboard/RankFolder.h"
 #include "platform/QtTimerDriver.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
@@ -17,7 +18,8 @@ int main(int argc, char **argv)
     SdlSoundPlayer sound;
     QtTimerDriver timers;
     ClockSeededRandom random;
-    Form2 game({ resources, sound, timers, random, QCoreApplication::applicationDirPath() });
+    const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), RankFolder::perUser());
+    Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
     // The window first; then the search for a sound server, and every picture decoded once, so that no board
     // and no scene waits for its first decoding.

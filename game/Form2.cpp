@@ -97,7 +97,7 @@ void Form2::Form_Load()
     move(WindowPlace);
     nWordSet = 1;
     // The separator is appended even when the folder already ends with one.
-    sPath = m_services.programFolder + QLatin1Char('/');
+    sPath = m_services.leaderboardFolder + QLatin1Char('/');
     // From here on a step whose resource is missing or malformed is skipped and the next one still runs.
     for (int16_t level = 0; level <= 3; ++level)
         loadFacePositions(level);

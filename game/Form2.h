@@ -29,7 +29,7 @@ public:
         SoundPlayer &sound;
         TimerDriver &timers;
         RandomSource &random;
-        QString programFolder; // the folder that holds the program
+        QString leaderboardFolder; // the folder that holds the leaderboard file
     };
 
     explicit Form2(const Services &services);

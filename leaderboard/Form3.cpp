@@ -8,7 +8,6 @@
 #include "platform/WindowGate.h"
 
 #include <QKeyEvent>
-#include <QStandardPaths>
 
 Form3::Form3(Resources &resources, SoundPlayer &sound)
     : m_resources(resources)
@@ -37,19 +36,18 @@ void Form3::Show(WindowGate &gameWindow, const QString &sPath)
 void Form3::Form_Load(const QString &sPath)
 {
     Form3Controls &c = *m_controls;
-    // 1.
+    // The game window takes no input while this one is open.
     m_gameWindow->hold(*this);
-    // 2.
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    sRankFile = filePath(folderFor(sPath, userData, QStringLiteral(POMELUND_INSTALL_BINDIR)), grd);
-    // 3.-5. A step that fails is skipped: a file that cannot be created leaves the table at "0" and 0 all the same.
-    const Reading reading = readFile(sRankFile);
-    if (reading == Reading::Missing) {
-        createFile(sRankFile);
+    sRankFile = RankTable::filePath(sPath, grd);
+    // From here a step that fails is skipped: a file that cannot be created leaves the table at "0" and 0 all
+    // the same, and the first place is offered.
+    const RankTable::Reading reading = m_table.readFile(sRankFile);
+    if (reading == RankTable::Reading::Missing) {
+        m_table.createFile(sRankFile);
         nRank = 0;
     } else {
         // A file that cannot be read is kept: the list shows the table as it was, and no name is taken.
-        nRank = reading == Reading::Read ? rank(fcount) : int16_t(-1);
+        nRank = reading == RankTable::Reading::Read ? m_table.rank(fcount) : int16_t(-1);
         if (nRank >= 0) {
             c.Text1.show();
             c.Labt.setText(Form3Controls::Congratulation);
@@ -61,37 +59,37 @@ void Form3::Form_Load(const QString &sPath)
             aRankSound = m_resources.sound(ResourceId::NoPlaceSound);
         }
     }
-    // 6.
+    // Rows 1..9 are made as copies of row 0.
     for (int k = 1; k <= 9; ++k) {
         c.Label1.load(k);
         c.Label1(k).show();
         c.Label2.load(k);
         c.Label2(k).show();
     }
-    // 7.
+    // The list as read, one row of name and score per place, 24 pixels apart.
     for (int k = 0; k <= 9; ++k) {
         const int top = 80 + 24 * k;
-        c.Label1(k).setText(aRankName[size_t(k)]);
+        c.Label1(k).setText(m_table.aRankName[size_t(k)]);
         c.Label1(k).move(c.Label1(k).x(), top);
-        c.Label2(k).setText(QString::number(aRankScore[size_t(k)]));
+        c.Label2(k).setText(QString::number(m_table.aRankScore[size_t(k)]));
         c.Label2(k).move(c.Label2(k).x(), top);
     }
-    // 8. After a creation the buffer still holds the sound of an earlier opening, if any.
+    // After a creation the buffer still holds the sound of an earlier opening, if any.
     m_sound.play(aRankSound, PlayMode::Background);
 }
 
 void Form3::Command1_Click()
 {
     const QString name = m_controls->Text1.text();
-    // 1.
     if (name.isEmpty())
         return;
-    // 2. A failed write keeps the window open, so the name can be confirmed again or the window closed.
-    if (!writeFile(sRankFile, name, fcount, nRank)) {
+    // Saved at the place the score earns in the file as it is now, which another game may have changed since
+    // the opening; a score that no longer earns one is not saved. A failed save keeps the window open, so the
+    // name can be confirmed again or the window closed.
+    if (m_table.saveEntry(sRankFile, name, fcount, nRank) == RankTable::Saving::Failed) {
         m_controls->Labt.setText(QStringLiteral("保存失败"));
         return;
     }
-    // 3.-4.
     m_gameWindow->release(*this);
     close();
 }

@@ -14,7 +14,7 @@ class WindowGate;
 // The leaderboard window. Its members, the table (aRankName, aRankScore) among them, live for the whole run; its
 // controls are created afresh at each opening and destroyed when it closes. It is a window of its own, not a
 // child of the game window, so disabling the game window leaves it usable.
-class Form3 : public QWidget, private RankTable
+class Form3 : public QWidget
 {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     int16_t grd = 0; // the number of the leaderboard, part of the file's name
 
     // Opens the window without waiting for it to close; the game window takes no input until it closes and no
-    // other window holds gameWindow. sPath is the program's folder, ending with a separator. A window still open
+    // other window holds gameWindow. sPath is the leaderboard's folder, ending with a separator. A window still open
     // is only raised: what was typed in it stays.
     void Show(WindowGate &gameWindow, const QString &sPath);
 
@@ -41,6 +41,7 @@ private:
     void Form_Unload();
     void unloadControls();
 
+    RankTable m_table; // aRankName and aRankScore
     QString sRankFile;
     int16_t nRank = 0; // the slot the score takes, or -1
     QByteArray aRankSound; // the sound of the last opening that loaded one; it plays on after the window closes

@@ -1,21 +1,27 @@
 #include "leaderboard/RankTable.h"
 
 #include "leaderboard/GbkCodec.h"
+#include "platform/SafeFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// Another game holds the lock only while it reads and writes the file; a lock left by a game that was killed is
+// taken over at once, and one left by a game that hangs after a while.
+constexpr auto LockWait = 3s;
+constexpr auto StaleLock = 10s;
+// A temporary file older than this belongs to no save still running: saves are made under the lock.
+constexpr auto StaleTemporary = 60s;
+
 // A decimal integer with an optional sign, no blanks, within the 16-bit range.
-std::optional<int16_t> scoreFrom(QStringView text)
+std::optional<int16_t> scoreFrom(QByteArrayView text)
 {
-    const QStringView digits = text.startsWith(u'-') || text.startsWith(u'+') ? text.mid(1) : text;
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    const QByteArrayView digits = text.startsWith('-') || text.startsWith('+') ? text.sliced(1) : text;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     bool ok = false;
     const short value = text.toShort(&ok);
@@ -24,35 +30,36 @@ std::optional<int16_t> scoreFrom(QStringView text)
     return value;
 }
 
-QString line(const QString &name, int32_t score)
+// The text of bytes, when they are GBK that converts back to the very same bytes.
+std::optional<QString> exactText(QByteArrayView bytes)
 {
-    return name + u',' + QString::number(score) + QStringLiteral("\r\n");
+    std::optional<QString> text = GbkCodec::decode(bytes);
+    if (!text || GbkCodec::encode(*text) != bytes)
+        return std::nullopt;
+    return text;
 }
 
-bool save(const QString &path, const QString &text)
+std::optional<QByteArray> encodedLine(const QString &name, int32_t score)
 {
-    const std::optional<QByteArray> bytes = GbkCodec::encode(text);
-    if (!bytes)
+    return GbkCodec::encode(name + u',' + QString::number(score) + QStringLiteral("\r\n"));
+}
+
+// Locks the leaderboard against the other games that save into it, and removes what killed saves left behind.
+bool lock(QLockFile &lockFile, const QString &sRankFile)
+{
+    lockFile.setStaleLockTime(int(std::chrono::milliseconds(StaleLock).count()));
+    if (!lockFile.tryLock(int(std::chrono::milliseconds(LockWait).count())))
         return false;
-    // The temporary file replaces the old one only once it has been written in full. Unbuffered, so that a short
-    // write (a full disk) shows in write()'s count: the flush inside commit() lets it pass (Qt 6.4), and a cut-off
-    // file would replace the leaderboard.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(*bytes) == bytes->size()
-        && file.commit();
+    SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
+    return true;
+}
+
+QString lockPath(const QString &sRankFile)
+{
+    return sRankFile + QStringLiteral(".lock");
 }
 
 } // namespace
-
-QString RankTable::folderFor(const QString &sPath, const QString &userDataFolder, const QString &installFolder)
-{
-    const QFileInfo program(sPath);
-    const bool installed = program.canonicalFilePath() == QFileInfo(installFolder).canonicalFilePath();
-    if ((program.isDir() && program.isWritable() && !installed) || userDataFolder.isEmpty())
-        return sPath;
-    QDir().mkpath(userDataFolder);
-    return QDir::cleanPath(userDataFolder) + u'/';
-}
 
 QString RankTable::filePath(const QString &folder, int16_t grd)
 {
@@ -69,36 +76,44 @@ bool RankTable::canHoldName(const QString &name)
 
 RankTable::Reading RankTable::readFile(const QString &sRankFile)
 {
-    // 1.
-    QFile file(sRankFile);
-    if (!file.exists())
+    const SafeFile::Contents file = SafeFile::read(sRankFile, MaxFileBytes);
+    m_fileAsLeft.reset();
+    if (file.status == SafeFile::Status::Missing)
         return Reading::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.status == SafeFile::Status::Unreadable)
         return Reading::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Reading::Unreadable;
-    // 2. GBK never uses the bytes of LF or CR inside a character, so the lines can be cut before decoding.
-    QList<QByteArray> lines = bytes.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast(); // the end of the last line, or an empty file
-    for (int k = 0; k < std::min<int>(int(lines.size()), Slots); ++k) {
-        QByteArrayView bytesOfLine(lines[k]);
-        if (bytesOfLine.endsWith('\r'))
-            bytesOfLine.chop(1);
-        if (const std::optional<QString> text = GbkCodec::decode(bytesOfLine))
-            readLine(k, *text);
+    m_fileAsLeft = file.bytes;
+    // CR, LF and CR LF each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
+    // the lines and their fields are cut before decoding. Lines after the eleventh are dropped.
+    const QByteArrayView bytes(file.bytes);
+    qsizetype start = 0;
+    for (size_t k = 0; k < Slots && start < bytes.size(); ++k) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        readLine(k, bytes.sliced(start, end - start));
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
     return Reading::Read;
 }
 
-void RankTable::readLine(int k, QStringView line)
+void RankTable::readLine(size_t k, QByteArrayView line)
 {
-    const qsizetype p = line.indexOf(u',');
-    if (p >= 0)
-        aRankName[size_t(k)] = line.left(p).toString();
-    if (const std::optional<int16_t> score = scoreFrom(p >= 0 ? line.mid(p + 1) : line))
-        aRankScore[size_t(k)] = *score;
+    const qsizetype p = line.indexOf(',');
+    const std::optional<int16_t> score = scoreFrom(p >= 0 ? line.sliced(p + 1) : line);
+    const std::optional<QString> name = exactText(p >= 0 ? line.first(p) : line);
+    if (!name) {
+        aRankName[k].clear();
+        m_keptLine[k] = line.toByteArray();
+    } else if (p >= 0) {
+        aRankName[k] = *name;
+    }
+    if (score)
+        aRankScore[k] = *score;
+    // A line that sets the name or the score replaces the bytes kept from an earlier reading.
+    if (name && (p >= 0 || score))
+        m_keptLine[k].clear();
 }
 
 int16_t RankTable::rank(int32_t fcount) const
@@ -113,13 +128,30 @@ int16_t RankTable::rank(int32_t fcount) const
 
 bool RankTable::createFile(const QString &sRankFile)
 {
-    QString text;
+    QByteArray bytes;
     for (size_t k = 0; k < Places; ++k) {
         aRankName[k] = QStringLiteral("0");
         aRankScore[k] = 0;
-        text += line(aRankName[k], aRankScore[k]);
+        m_keptLine[k].clear();
+        bytes += *lineOf(k);
     }
-    return save(sRankFile, text);
+    m_fileAsLeft.reset();
+    QLockFile lockFile(lockPath(sRankFile));
+    if (!lock(lockFile, sRankFile))
+        return false;
+    // A file another game put there since the reading is kept.
+    const bool inPlace = SafeFile::read(sRankFile, MaxFileBytes).status != SafeFile::Status::Missing
+        || SafeFile::replace(sRankFile, bytes);
+    if (inPlace)
+        m_fileAsLeft = bytes;
+    return inPlace;
+}
+
+std::optional<QByteArray> RankTable::lineOf(size_t k) const
+{
+    if (!m_keptLine[k].isEmpty())
+        return m_keptLine[k] + "\r\n";
+    return encodedLine(aRankName[k], aRankScore[k]);
 }
 
 bool RankTable::writeFile(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const
@@ -127,11 +159,33 @@ bool RankTable::writeFile(const QString &sRankFile, const QString &name, int32_t
     Q_ASSERT(nRank >= 0 && nRank < Places);
     if (!canHoldName(name))
         return false;
-    QString text;
-    for (int k = 0; k < nRank; ++k)
-        text += line(aRankName[size_t(k)], aRankScore[size_t(k)]);
-    text += line(name, fcount);
-    for (int k = nRank; k < Places - 1; ++k)
-        text += line(aRankName[size_t(k)], aRankScore[size_t(k)]);
-    return save(sRankFile, text);
+    QByteArray bytes;
+    for (int place = 0; place < Places; ++place) {
+        const std::optional<QByteArray> line
+            = place == nRank ? encodedLine(name, fcount) : lineOf(size_t(place < nRank ? place : place - 1));
+        if (!line)
+            return false;
+        bytes += *line;
+    }
+    // A file too large to be read back would end the leaderboard.
+    return bytes.size() <= MaxFileBytes && SafeFile::replace(sRankFile, bytes);
+}
+
+RankTable::Saving RankTable::saveEntry(
+    const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const
+{
+    Q_ASSERT(nRank >= 0 && nRank < Places);
+    if (!canHoldName(name))
+        return Saving::Failed;
+    QLockFile lockFile(lockPath(sRankFile));
+    if (!lock(lockFile, sRankFile))
+        return Saving::Failed;
+    // Read into a copy, so that slots the file does not fill keep what this table holds, as at any reading.
+    RankTable now = *this;
+    if (now.readFile(sRankFile) == Reading::Unreadable)
+        return Saving::Failed;
+    const int16_t place = now.m_fileAsLeft == m_fileAsLeft ? nRank : now.rank(fcount);
+    if (place < 0)
+        return Saving::NoPlace;
+    return now.writeFile(sRankFile, name, fcount, place) ? Saving::Saved : Saving::Failed;
 }

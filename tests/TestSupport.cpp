@@ -3,8 +3,6 @@
 #include "platform/SongFont.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -57,24 +55,6 @@ QList<Form1 *> openInstructions()
 void deleteDeferredWidgets()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void LeaderboardFolder::put(const QByteArray &bytes) const
-{
-    QFile f(file());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray LeaderboardFolder::bytes() const
-{
-    QFile f(file());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList LeaderboardFolder::entries() const
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 void GameDriver::startGame()

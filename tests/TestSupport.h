@@ -37,18 +37,6 @@ QList<Form1 *> openInstructions();
 // Deletes the widgets whose deletion was deferred, as the event loop would: closed windows and their controls.
 void deleteDeferredWidgets();
 
-// A fresh temporary folder that is the program's, with the leaderboard file in it.
-struct LeaderboardFolder
-{
-    QString sPath() const { return dir.path() + u'/'; }
-    QString file() const { return dir.filePath(QStringLiteral("tivro1.tmp")); }
-    void put(const QByteArray &bytes) const;
-    QByteArray bytes() const; // empty when there is no file
-    QStringList entries() const;
-
-    QTemporaryDir dir;
-};
-
 // Plays a game window as a child does, by mouse clicks; tests and benchmarks also reach its variables.
 struct GameDriver
 {

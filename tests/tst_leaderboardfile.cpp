@@ -1,42 +1,25 @@
 // The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
+#include "leaderboard/RankFolder.h"
 #include "leaderboard/RankTable.h"
-#include "tests/TestSupport.h"
+#include "tests/LeaderboardFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Lines as the file holds them: each ended by CR LF. The lines are ASCII, which GBK keeps as it is.
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
-// Place k + 1 of the sorted table: "p1,900" .. "p9,100", "p10,50".
-const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
-QStringList sortedLines()
-{
-    QStringList lines;
-    for (int k = 0; k < 10; ++k)
-        lines << QStringLiteral("p%1,%2").arg(k + 1).arg(SortedScores[k]);
-    return lines;
-}
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every slot set to ("old k", 700 + k), so a test can see which slots a reading left alone.
 RankTable filledTable()
@@ -58,6 +41,48 @@ RankTable tableWithScores(const QList<int> &scores)
 }
 
 using Folder = LeaderboardFolder;
+
+// Reads the file in a child process that an alarm kills after five seconds, so that a reading that blocks fails
+// instead of hanging the test. The reading, or nothing when the child did not end by itself.
+std::optional<RankTable::Reading> readInChild(const QString &file)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        _exit(int(RankTable().readFile(file)));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return std::nullopt;
+    return RankTable::Reading(WEXITSTATUS(status));
+}
+
+// The lines of a file, each without its CR LF.
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    for (QByteArray &line : lines)
+        line.chop(1);
+    return lines;
+}
+
+QByteArray crlfBytes(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// Sets the modification time of path itself, not of what a link points to.
+bool setAge(const QString &path, int seconds)
+{
+    const timespec when { time(nullptr) - seconds, 0 };
+    const timespec times[2] = { when, when };
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
 
 // Runs writeFile in a child process that may write at most limit bytes to any file. With crash the child is
 // killed at the first byte past the limit, as a crash or a killed program stops a write; without it the write
@@ -119,7 +144,8 @@ private Q_SLOTS:
 
     // A line sets the name to what precedes its first comma and the score to what follows, when that is a
     // decimal integer with an optional sign in the 16-bit range; whatever does not fit leaves its slot as it
-    // was. Every line, even an empty one, uses up its slot.
+    // was. A name that is no GBK shows as empty, and its score still counts. Every line, even an empty one, uses
+    // up its slot.
     void aLineSetsItsSlotByItsFirstComma_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -146,8 +172,11 @@ private Q_SLOTS:
         QTest::newRow("no comma, a number") << QByteArray("42") << old << 42;
         QTest::newRow("no comma, no number") << QByteArray("Tom") << old << 700;
         QTest::newRow("empty line") << QByteArray() << old << 700;
-        QTest::newRow("not GBK") << QByteArray("\x81,5") << old << 700;
-        QTest::newRow("cut off inside a character") << QByteArray("\xd0\xa1\xc3") << old << 700;
+        QTest::newRow("a name that is no GBK") << QByteArray("\x81,5") << QString() << 5;
+        QTest::newRow("a UTF-8 name") << QByteArray("\xe5\xbc\xa0,900") << QString() << 900;
+        QTest::newRow("no GBK, no comma") << QByteArray("ok\x81") << QString() << 700;
+        QTest::newRow("cut off inside a character") << QByteArray("\xd0\xa1\xc3") << QString() << 700;
+        QTest::newRow("a GBK name, a score that is no GBK") << QByteArray("a,\x81") << QStringLiteral("a") << 700;
     }
     void aLineSetsItsSlotByItsFirstComma()
     {
@@ -165,16 +194,18 @@ private Q_SLOTS:
         QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
     }
 
-    // Lines end with CR LF or LF alone; a last line without an end counts too.
-    void linesEndWithCrLfOrLf_data()
+    // Lines end with CR LF, LF or CR alone; a last line without an end counts too.
+    void linesEndWithCrLfLfOrCr_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n");
         QTest::newRow("LF") << QByteArray("a,1\nb,2\n");
+        QTest::newRow("CR") << QByteArray("a,1\rb,2\r");
         QTest::newRow("mixed") << QByteArray("a,1\nb,2\r\n");
+        QTest::newRow("CR, then CR LF") << QByteArray("a,1\rb,2\r\n");
         QTest::newRow("last line without an end") << QByteArray("a,1\r\nb,2");
     }
-    void linesEndWithCrLfOrLf()
+    void linesEndWithCrLfLfOrCr()
     {
         QFETCH(QByteArray, bytes);
         Folder folder;
@@ -213,7 +244,7 @@ private Q_SLOTS:
         Folder folder;
         RankTable table;
         if (readBefore) {
-            folder.put(crlf(sortedLines()));
+            folder.put(sortedFile());
             QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         }
         folder.put(bytes);
@@ -228,15 +259,13 @@ private Q_SLOTS:
     // ten lines.
     void twelveLinesAreReadIntoElevenSlotsAndWrittenAsTen()
     {
-        QStringList lines = sortedLines();
-        lines << QStringLiteral("eleventh,40") << QStringLiteral("twelfth,30");
         Folder folder;
-        folder.put(crlf(lines));
+        folder.put(sortedFile(12));
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         QCOMPARE(table.aRankName[9], QStringLiteral("p10"));
-        QCOMPARE(table.aRankName[10], QStringLiteral("eleventh"));
-        QCOMPARE(table.aRankScore[10], 40);
+        QCOMPARE(table.aRankName[10], QStringLiteral("p11"));
+        QCOMPARE(table.aRankScore[10], 10);
         QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
         QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
@@ -284,7 +313,7 @@ private Q_SLOTS:
         QFETCH(int, nRank);
         QFETCH(QStringList, lines);
         Folder folder;
-        folder.put(crlf(sortedLines()));
+        folder.put(sortedFile());
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         QCOMPARE(table.rank(fcount), nRank);
@@ -300,7 +329,7 @@ private Q_SLOTS:
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Missing);
         QVERIFY(table.createFile(folder.file()));
-        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 120, 0));
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 120, 0), RankTable::Saving::Saved);
         QCOMPARE(folder.bytes(), QByteArray("Tom,120\r\n") + QByteArray("0,0\r\n").repeated(9));
     }
 
@@ -346,26 +375,81 @@ private Q_SLOTS:
         QCOMPARE(readBack.aRankScore[0], score);
     }
 
-    // A file that exists but cannot be read is reported as such; the table keeps what it held and the file
-    // stays where it is.
-    void aFileThatCannotBeReadIsReportedAndKept_data()
+    // Only a regular file of at most MaxFileBytes is read. Anything else of the file's name (a folder, a link, a
+    // FIFO, a socket, a device, a file too large) is reported as unreadable at once, without blocking and
+    // without reading what a link points to; the table keeps what it held and the thing stays as it was.
+    void onlyARegularFileIsRead_data()
     {
-        QTest::addColumn<bool>("folderInItsPlace");
-        QTest::newRow("a folder in its place") << true;
-        QTest::newRow("a read error") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("a link to a leaderboard") << QStringLiteral("link");
+        QTest::newRow("a link to nowhere") << QStringLiteral("dangling");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a socket") << QStringLiteral("socket");
+        QTest::newRow("a device") << QStringLiteral("device");
+        QTest::newRow("one byte over the size limit") << QStringLiteral("large");
     }
-    void aFileThatCannotBeReadIsReportedAndKept()
+    void onlyARegularFileIsRead()
     {
-        QFETCH(bool, folderInItsPlace);
+        QFETCH(QString, kind);
         Folder folder;
-        // Reading /proc/self/mem from its start fails with an I/O error, also for root.
-        QVERIFY(folderInItsPlace ? QDir(folder.dir.path()).mkdir(QStringLiteral("tivro1.tmp"))
-                                 : QFile::link(QStringLiteral("/proc/self/mem"), folder.file()));
+        Folder elsewhere;
+        elsewhere.put(sortedFile());
+        const QByteArray path = QFile::encodeName(folder.file());
+        const QByteArray large = "a,1\r\n" + QByteArray(RankTable::MaxFileBytes - 4, 'x');
+        if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        if (kind == QStringLiteral("link"))
+            QVERIFY(QFile::link(elsewhere.file(), folder.file()));
+        if (kind == QStringLiteral("dangling"))
+            QVERIFY(QFile::link(folder.dir.filePath(QStringLiteral("gone")), folder.file()));
+        if (kind == QStringLiteral("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.file()));
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        if (kind == QStringLiteral("socket")) {
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            qstrcpy(address.sun_path, path.constData());
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            QCOMPARE(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            close(fd);
+        }
+        if (kind == QStringLiteral("device") && mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device needs CAP_MKNOD");
+        if (kind == QStringLiteral("large"))
+            folder.put(large);
+        struct stat before
+        {
+        };
+        QCOMPARE(lstat(path.constData(), &before), 0);
+
+        QCOMPARE(readInChild(folder.file()), RankTable::Reading::Unreadable);
         RankTable table = filledTable();
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Unreadable);
         QCOMPARE(table.aRankName[0], QStringLiteral("old 0"));
         QCOMPARE(table.aRankScore[9], 709);
+        struct stat after
+        {
+        };
+        QCOMPARE(lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(elsewhere.bytes(), sortedFile());
+    }
+
+    // A file of exactly MaxFileBytes is still read.
+    void aFileAtTheSizeLimitIsRead()
+    {
+        Folder folder;
+        folder.put("a,1\r\n" + QByteArray(RankTable::MaxFileBytes - 5, 'x'));
+        RankTable table = filledTable();
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[0], QStringLiteral("a"));
+        QCOMPARE(table.aRankName[1], QStringLiteral("old 1"));
     }
 
     // A write that cannot be made says so and leaves the old file as it was.
@@ -382,7 +466,7 @@ private Q_SLOTS:
         QFETCH(QString, obstacle);
         QFETCH(QString, name);
         Folder folder;
-        folder.put(crlf(sortedLines()));
+        folder.put(sortedFile());
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         QString file = folder.file();
@@ -394,7 +478,7 @@ private Q_SLOTS:
         }
         QVERIFY(!table.writeFile(file, name, 1000, 0));
         if (obstacle.isEmpty())
-            QCOMPARE(folder.bytes(), crlf(sortedLines()));
+            QCOMPARE(folder.bytes(), sortedFile());
         QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
@@ -402,13 +486,13 @@ private Q_SLOTS:
     void aWriteCutShortLeavesTheOldFileWhole()
     {
         Folder folder;
-        folder.put(crlf(sortedLines()));
+        folder.put(sortedFile());
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         const int status = writeInChild(folder.file(), table, 16, false);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 1);
-        QCOMPARE(folder.bytes(), crlf(sortedLines()));
+        QCOMPARE(folder.bytes(), sortedFile());
         QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
@@ -417,13 +501,13 @@ private Q_SLOTS:
     void aCrashWhileWritingLeavesTheOldFileWhole()
     {
         Folder folder;
-        folder.put(crlf(sortedLines()));
+        folder.put(sortedFile());
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         const int status = writeInChild(folder.file(), table, 16, true);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGXFSZ);
-        QCOMPARE(folder.bytes(), crlf(sortedLines()));
+        QCOMPARE(folder.bytes(), sortedFile());
         for (const QString &entry : folder.entries())
             QVERIFY(entry == QStringLiteral("tivro1.tmp") || entry.startsWith(QStringLiteral("tivro1.tmp.")));
 
@@ -482,50 +566,293 @@ private Q_SLOTS:
         QCOMPARE(readBack.aRankScore[0], 5);
     }
 
-    // The leaderboard lives in the program's folder when the program may write there and is not installed,
-    // else in the user's data folder, which is created for it.
-    void theFileLivesBesideAWritableProgramThatIsNotInstalled_data()
+    // The leaderboard lives in the program's folder only when the program is not installed and nobody but the
+    // user running it can change that folder; else in the per-user folder, which is created for it.
+    void theFileLivesBesideTheProgramOnlyWhereNobodyElseCanChangeIt_data()
     {
         QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("inProgramFolder");
-        QTest::newRow("writable program folder") << QStringLiteral("program") << true;
-        QTest::newRow("the folder programs are installed in") << QStringLiteral("installed") << false;
-        QTest::newRow("read-only program folder") << QStringLiteral("read-only") << false;
-        QTest::newRow("missing program folder") << QStringLiteral("missing") << false;
-        QTest::newRow("a file in the program folder's place") << QStringLiteral("file") << false;
+        QTest::newRow("the user's own folder") << QStringLiteral("program") << 0755 << true;
+        QTest::newRow("writable by all") << QStringLiteral("program") << 0777 << false;
+        QTest::newRow("writable by all, sticky") << QStringLiteral("program") << 01777 << false;
+        QTest::newRow("writable by the group") << QStringLiteral("program") << 0775 << false;
+        QTest::newRow("another user's folder") << QStringLiteral("foreign") << 0755 << false;
+        QTest::newRow("installed, a desktop entry in ../share") << QStringLiteral("installed") << 0755 << false;
+        QTest::newRow("read-only") << QStringLiteral("program") << 0555 << false;
+        QTest::newRow("missing") << QStringLiteral("missing") << 0 << false;
+        QTest::newRow("a file in the folder's place") << QStringLiteral("file") << 0644 << false;
     }
-    void theFileLivesBesideAWritableProgramThatIsNotInstalled()
+    void theFileLivesBesideTheProgramOnlyWhereNobodyElseCanChangeIt()
     {
         QFETCH(QString, program);
+        QFETCH(int, mode);
         QFETCH(bool, inProgramFolder);
+        if (mode == 0555 && geteuid() == 0)
+            QSKIP("permission bits do not keep root from writing");
         Folder folder;
         const QDir root(folder.dir.path());
-        if (program != QStringLiteral("missing") && program != QStringLiteral("file"))
-            QVERIFY(root.mkdir(program));
-        if (program == QStringLiteral("read-only")) {
-            if (geteuid() == 0)
-                QSKIP("permission bits do not keep root from writing");
-            QVERIFY(QFile::setPermissions(root.filePath(program), QFile::ReadOwner | QFile::ExeOwner));
-        }
+        const QString programFolder = root.filePath(QStringLiteral("bin"));
         if (program == QStringLiteral("file")) {
-            QFile file(root.filePath(program));
+            QFile file(programFolder);
             QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (program != QStringLiteral("missing")) {
+            QVERIFY(root.mkdir(QStringLiteral("bin")));
         }
-        const QString sPath = root.filePath(program) + u'/';
-        const QString user = root.filePath(QStringLiteral("user/data"));
-        const QString installed = program == QStringLiteral("installed") ? sPath : root.filePath(QStringLiteral("bin"));
-        const QString chosen = RankTable::folderFor(sPath, user, installed);
-        QCOMPARE(chosen, inProgramFolder ? sPath : user + u'/');
+        if (program == QStringLiteral("installed")) {
+            QVERIFY(root.mkpath(QStringLiteral("share/applications")));
+            QFile entry(root.filePath(QStringLiteral("share/applications/io.github.pomelund.Pomelund.desktop")));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+        }
+        const QByteArray path = QFile::encodeName(programFolder);
+        if (program == QStringLiteral("foreign") && chown(path.constData(), geteuid() == 0 ? 65534 : 0, -1) != 0)
+            QSKIP("only root can give a folder to another user");
+        if (mode != 0)
+            QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+        const QString perUser = root.filePath(QStringLiteral("home/.local/share/pomelund"));
+        const QString chosen = RankFolder::choose(programFolder, perUser);
+        QCOMPARE(chosen, inProgramFolder ? programFolder : perUser);
+        QCOMPARE(RankFolder::isInstalled(programFolder), program == QStringLiteral("installed"));
         QVERIFY(QFileInfo(chosen).isDir());
-        QCOMPARE(RankTable::filePath(chosen, 1), chosen + QStringLiteral("tivro1.tmp"));
-        QVERIFY(RankTable().createFile(RankTable::filePath(chosen, 1)));
+        QVERIFY(RankTable().createFile(RankTable::filePath(chosen + u'/', 1)));
+        chmod(path.constData(), 0755); // lets the temporary folder be removed
     }
 
-    // Without a user data folder the program's folder is kept, even when it cannot be written.
-    void withoutAUserDataFolderTheProgramsFolderIsKept()
+    // Without a per-user folder the program's folder is kept, even when it cannot be written.
+    void withoutAPerUserFolderTheProgramsFolderIsKept()
     {
-        const QString sPath = QStringLiteral("/nonexistent/program/");
-        QCOMPARE(RankTable::folderFor(sPath, QString(), QString()), sPath);
+        const QString programFolder = QStringLiteral("/nonexistent/program");
+        QCOMPARE(RankFolder::choose(programFolder, QString()), programFolder);
+    }
+
+    // The per-user folder is "pomelund" in the user's data folder, $XDG_DATA_HOME or else ~/.local/share,
+    // whatever the program file and the application are called.
+    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled_data()
+    {
+        QTest::addColumn<bool>("xdgDataHome");
+        QTest::newRow("XDG_DATA_HOME set") << true;
+        QTest::newRow("XDG_DATA_HOME unset") << false;
+    }
+    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled()
+    {
+        QFETCH(bool, xdgDataHome);
+        Folder folder;
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("kidsgame"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Kids"));
+        qputenv("HOME", QFile::encodeName(folder.dir.path()));
+        if (xdgDataHome)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.dir.filePath(QStringLiteral("data"))));
+        else
+            qunsetenv("XDG_DATA_HOME");
+        const QString perUser = RankFolder::perUser();
+        qputenv("HOME", home);
+        if (data.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", data);
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setOrganizationName(QString());
+        QCOMPARE(perUser,
+            folder.dir.filePath(
+                xdgDataHome ? QStringLiteral("data/pomelund") : QStringLiteral(".local/share/pomelund")));
+    }
+
+    // Two games that read the same file save one after the other: the second reads the file again under the
+    // lock and puts its entry in among what the first saved, so both are kept, in score order. A score that the
+    // first game's entry has pushed out of the ten is not saved.
+    void aSecondGameSavesAmongTheFirstGamesEntry_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<RankTable::Saving>("saving");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList sorted = sortedLines();
+        const QString a = QStringLiteral("AAA,%1");
+        const QString b = QStringLiteral("BBB,%1");
+        QTest::newRow("the second below the first")
+            << 750 << 740 << RankTable::Saving::Saved
+            << sorted.mid(0, 2) + QStringList({ a.arg(750), b.arg(740) }) + sorted.mid(2, 6);
+        QTest::newRow("the second above the first")
+            << 750 << 760 << RankTable::Saving::Saved
+            << sorted.mid(0, 2) + QStringList({ b.arg(760), a.arg(750) }) + sorted.mid(2, 6);
+        QTest::newRow("the same score goes below the first")
+            << 750 << 750 << RankTable::Saving::Saved
+            << sorted.mid(0, 2) + QStringList({ a.arg(750), b.arg(750) }) + sorted.mid(2, 6);
+        QTest::newRow("the second no longer earns a place")
+            << 60 << 51 << RankTable::Saving::NoPlace << sorted.mid(0, 9) + QStringList(a.arg(60));
+    }
+    void aSecondGameSavesAmongTheFirstGamesEntry()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(RankTable::Saving, saving);
+        QFETCH(QStringList, lines);
+        Folder folder;
+        folder.put(sortedFile());
+        RankTable a;
+        RankTable b;
+        QCOMPARE(a.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(b.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(a.saveEntry(folder.file(), QStringLiteral("AAA"), first, a.rank(first)), RankTable::Saving::Saved);
+        QCOMPARE(b.saveEntry(folder.file(), QStringLiteral("BBB"), second, b.rank(second)), saving);
+        QCOMPARE(folder.bytes(), crlf(lines));
+        QCOMPARE(b.aRankName[2], QStringLiteral("p3")); // the table read at the opening is not changed
+    }
+
+    // The first game ever takes the first place, whatever its score, as long as the file is as its opening
+    // created it; once another game has saved into it, the score is ranked like any other.
+    void theFirstGameKeepsTheFirstPlaceWhileTheCreatedFileIsUnchanged_data()
+    {
+        QTest::addColumn<bool>("anotherGameSaved");
+        QTest::addColumn<RankTable::Saving>("saving");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray zeros = QByteArray("0,0\r\n").repeated(9);
+        QTest::newRow("unchanged") << false << RankTable::Saving::Saved << QByteArray("Tom,0\r\n") + zeros;
+        QTest::newRow("another game saved 0") << true << RankTable::Saving::NoPlace << QByteArray("Ann,0\r\n") + zeros;
+    }
+    void theFirstGameKeepsTheFirstPlaceWhileTheCreatedFileIsUnchanged()
+    {
+        QFETCH(bool, anotherGameSaved);
+        QFETCH(RankTable::Saving, saving);
+        QFETCH(QByteArray, bytes);
+        Folder folder;
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Missing);
+        QVERIFY(table.createFile(folder.file()));
+        if (anotherGameSaved) {
+            RankTable other;
+            QVERIFY(other.createFile(folder.file()));
+            QCOMPARE(other.saveEntry(folder.file(), QStringLiteral("Ann"), 0, 0), RankTable::Saving::Saved);
+        }
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 0, 0), saving);
+        QCOMPARE(folder.bytes(), bytes);
+    }
+
+    // A line whose name is no GBK is an entry like any other: it keeps its place, is ranked by its score, and
+    // every save writes its bytes back as they were, moved down when an entry goes above it; as the former
+    // tenth it drops out. The bytes are iconv's, the UTF-8 and stray bytes put in by hand.
+    void aLineThatIsNoGbkKeepsItsBytesThroughASave_data()
+    {
+        QTest::addColumn<int>("fcount");
+        QTest::addColumn<int>("nRank");
+        QTest::newRow("first place, above every such line") << 1000 << 0;
+        QTest::newRow("between them") << 850 << 2;
+        QTest::newRow("below them") << 250 << 8;
+        QTest::newRow("in the place of the tenth, such a line") << 100 << 9;
+    }
+    void aLineThatIsNoGbkKeepsItsBytesThroughASave()
+    {
+        QFETCH(int, fcount);
+        QFETCH(int, nRank);
+        const QByteArray before = fixture(QStringLiteral("undecodable.tmp"));
+        QVERIFY(!before.isEmpty());
+        Folder folder;
+        folder.put(before);
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[1], QString());
+        QCOMPARE(table.aRankScore[1], 900);
+        QCOMPARE(table.aRankScore[5], 550);
+        QCOMPARE(table.rank(fcount), nRank);
+        QCOMPARE(
+            table.saveEntry(folder.file(), QStringLiteral("小红"), fcount, int16_t(nRank)), RankTable::Saving::Saved);
+        QList<QByteArray> lines = linesOf(before);
+        lines.insert(nRank, "\xd0\xa1\xba\xec," + QByteArray::number(fcount)); // 小红, as iconv writes it
+        lines.removeLast();
+        QCOMPARE(folder.bytes(), crlfBytes(lines));
+        if (fcount == 850)
+            QCOMPARE(folder.bytes(), fixture(QStringLiteral("undecodable-after-850.tmp")));
+    }
+
+    // A file whose lines end with CR alone holds ten entries like any other: a save keeps nine of them and
+    // writes every line with CR LF.
+    void aFileWithCrLineEndsKeepsItsEntriesThroughASave()
+    {
+        Folder folder;
+        folder.put(sortedLines().join(u'\r').toLatin1() + '\r');
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankName[9], QStringLiteral("p10"));
+        QCOMPARE(table.rank(750), 2);
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 750, 2), RankTable::Saving::Saved);
+        QCOMPARE(folder.bytes(),
+            crlf(sortedLines().mid(0, 2) + QStringList(QStringLiteral("Tom,750")) + sortedLines().mid(2, 7)));
+    }
+
+    // Writing puts a regular file in the place of a link: the file the link points to is never written.
+    void writingReplacesALinkInsteadOfWritingThroughIt()
+    {
+        Folder folder;
+        Folder elsewhere;
+        elsewhere.put("not a leaderboard\n");
+        QVERIFY(QFile::link(elsewhere.file(), folder.file()));
+        RankTable table;
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
+        QCOMPARE(elsewhere.bytes(), QByteArray("not a leaderboard\n"));
+        QVERIFY(!QFileInfo(folder.file()).isSymLink());
+        QVERIFY(folder.bytes().startsWith("Tom,1000\r\n"));
+    }
+
+    // Something put in the file's place while a name is typed (a link to another file, a FIFO) is neither read,
+    // followed nor replaced: the save fails at once and everything stays as it was.
+    void somethingPutInTheFilesPlaceBeforeTheSaveIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a link to another file") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void somethingPutInTheFilesPlaceBeforeTheSaveIsLeftAlone()
+    {
+        QFETCH(bool, fifo);
+        Folder folder;
+        folder.put(sortedFile());
+        Folder elsewhere;
+        elsewhere.put("secret\n");
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QVERIFY(QFile::remove(folder.file()));
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(folder.file()).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(elsewhere.file(), folder.file()));
+        alarm(10); // a save that blocks ends the test
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Failed);
+        alarm(0);
+        QCOMPARE(elsewhere.bytes(), QByteArray("secret\n"));
+        QCOMPARE(QFileInfo(folder.file()).isSymLink(), !fifo);
+        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // Taking the lock removes the temporary files that killed saves left, once they are a minute old. A younger
+    // one may belong to a save still running, and other names, links and folders are not the game's.
+    void oldTemporariesGoWhenTheLockIsTaken()
+    {
+        Folder folder;
+        folder.put(sortedFile());
+        const QDir dir(folder.dir.path());
+        const QStringList old = { QStringLiteral("tivro1.tmp.Ab3dE9"), QStringLiteral("tivro1.tmp.zzzzzz") };
+        const QStringList kept = { QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.Fr3sh1"),
+            QStringLiteral("tivro1.tmp.bak"), QStringLiteral("tivro1.tmp.Ab3dE9x"), QStringLiteral("tivro2.tmp.Ab3dE9"),
+            QStringLiteral("tivro1.tmp.L1nk00"), QStringLiteral("tivro1.tmp.D1r000") };
+        for (const QString &name : old + kept.mid(1, 4)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("Tom,1000\r\n") > 0);
+        }
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("tivro1.tmp.bak")), dir.filePath(kept[5])));
+        QVERIFY(dir.mkdir(kept[6]));
+        for (const QString &name : old + kept.mid(2))
+            QVERIFY(setAge(dir.filePath(name), 120));
+        QVERIFY(setAge(dir.filePath(kept[1]), 10));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Saved);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(folder.entries(), expected);
     }
 };
 

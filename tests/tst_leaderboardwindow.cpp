@@ -3,56 +3,23 @@
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
 #include "platform/ResourceIds.h"
-#include "platform/SongFont.h"
+#include "tests/LeaderboardFixture.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString Congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
 const QString Title = QStringLiteral("排行榜");
 
-// Place k + 1 of the sorted leaderboard: "p1,900" .. "p9,100", "p10,50", as the file holds it.
-const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
-QByteArray sortedFile(int lines = 10)
-{
-    QByteArray bytes;
-    for (int k = 0; k < lines; ++k)
-        bytes += "p" + QByteArray::number(k + 1) + "," + QByteArray::number(k < 10 ? SortedScores[k] : 10) + "\r\n";
-    return bytes;
-}
-
-// The leaderboard window on its own, with a plain window standing in for the game window and a program
-// folder of its own.
-struct Leaderboard : LeaderboardFolder
-{
-    Leaderboard()
-    {
-        installSongFont();
-        form.grd = 1;
-    }
-
-    void open(int32_t score)
-    {
-        form.fcount = score;
-        form.Show(gate, sPath());
-    }
-    Form3Controls &c() const { return *form.controls(); }
-    QList<int> soundIds() const { return soundIdsOf(sound); }
-
-    Resources resources;
-    ManualClock clock;
-    RecordingSoundPlayer sound { clock };
-    QWidget game;
-    WindowGate gate { game };
-    Form3 form { resources, sound };
-};
+using Leaderboard = LeaderboardFixture;
 
 // What an input method sends: a composition shown in the box, then the committed text.
 void compose(QWidget &box, const QString &preedit)
@@ -67,20 +34,12 @@ void commit(QWidget &box, const QString &text)
     QCoreApplication::sendEvent(&box, &event);
 }
 
-void deleteClosedControls()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class LeaderboardWindowTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The user's data folder of these tests is a test folder of its own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     // A window of its own, not a child of the game window: caption "排行榜", a fixed white 312 x 339 client
     // area, a close box only, regular 9-point "宋体" for the controls without a font of their own, and closing
     // it alone does not end the program.
@@ -274,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(!board.form.isVisible());
         QVERIFY(board.game.isEnabled());
         QVERIFY(!board.form.controls());
-        deleteClosedControls();
+        deleteDeferredWidgets();
         QVERIFY(!entry && !lastRow);
         const QList<QByteArray> lines = board.bytes().split('\n');
         QCOMPARE(lines.size(), 11);
@@ -403,7 +362,7 @@ private Q_SLOTS:
         QPointer<QWidget> entry = &board.c().Text1;
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
         board.form.close();
-        deleteClosedControls();
+        deleteDeferredWidgets();
         QVERIFY(!entry);
         board.open(1000);
         QCOMPARE(board.c().Text1.text(), QString());
@@ -451,20 +410,109 @@ private Q_SLOTS:
         QVERIFY(board.bytes().startsWith("Tom,1000\r\np1,900\r\n"));
     }
 
-    // When the program's folder cannot be written, the leaderboard lives in the user's data folder.
-    void anUnwritableProgramFolderKeepsTheLeaderboardInTheUserDataFolder()
+    // Two games end with the name entry open on one file: each confirmation reads the file again, so the
+    // second keeps the first one's entry and both are listed, ranked, at the next opening.
+    void twoWindowsConfirmingOneAfterTheOtherKeepBothNames_data()
     {
-        QDir user(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        user.removeRecursively();
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList sorted = sortedLines();
+        QTest::newRow("the second ranks below the first") << 750 << 740
+                                                          << sorted.mid(0, 2)
+                + QStringList({ QStringLiteral("AAA,750"), QStringLiteral("BBB,740") }) + sorted.mid(2, 6);
+        QTest::newRow("the second ranks above the first") << 750 << 760
+                                                          << sorted.mid(0, 2)
+                + QStringList({ QStringLiteral("BBB,760"), QStringLiteral("AAA,750") }) + sorted.mid(2, 6);
+    }
+    void twoWindowsConfirmingOneAfterTheOtherKeepBothNames()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QStringList, lines);
+        Leaderboard a;
+        a.put(sortedFile());
+        Leaderboard b;
+        b.form.fcount = second;
+        b.form.Show(b.gate, a.sPath());
+        a.open(first);
+        QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
+        QTest::keyClick(&a.c().Text1, Qt::Key_Return);
+        QTest::keyClicks(&b.c().Text1, QStringLiteral("BBB"));
+        QTest::keyClick(&b.c().Text1, Qt::Key_Return);
+        QVERIFY(!a.form.isVisible() && !b.form.isVisible());
+        QVERIFY(a.game.isEnabled() && b.game.isEnabled());
+        QCOMPARE(a.bytes(), crlf(lines));
+        a.open(0);
+        for (int k = 0; k < 10; ++k)
+            QCOMPARE(a.c().Label1(k).text() + u',' + a.c().Label2(k).text(), lines[k]);
+    }
+
+    // A score that the other game's entry has pushed out of the ten saves nothing: the window closes as after
+    // a save, and the other game's entry stays.
+    void aScorePushedOutByAnotherGameClosesWithoutSaving()
+    {
+        Leaderboard a;
+        a.put(sortedFile());
+        Leaderboard b;
+        b.form.fcount = 51;
+        b.form.Show(b.gate, a.sPath());
+        a.open(60);
+        QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
+        QTest::keyClick(&a.c().Text1, Qt::Key_Return);
+        QTest::keyClicks(&b.c().Text1, QStringLiteral("BBB"));
+        QTest::keyClick(&b.c().Text1, Qt::Key_Return);
+        QVERIFY(!b.form.isVisible());
+        QVERIFY(b.game.isEnabled());
+        QCOMPARE(a.bytes(), crlf(sortedLines().mid(0, 9) + QStringList(QStringLiteral("AAA,60"))));
+    }
+
+    // Anything but a regular file in the leaderboard's place (a link, a FIFO, a folder) is a file that cannot
+    // be read: the list as held, no name entry, the short sound, and it is never written. A FIFO does not
+    // block the window.
+    void somethingElseInTheFilesPlaceIsListedAsHeldAndNeverWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to another file") << QStringLiteral("link");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    }
+    void somethingElseInTheFilesPlaceIsListedAsHeldAndNeverWritten()
+    {
+        QFETCH(QString, kind);
         Leaderboard board;
-        board.form.fcount = 5;
-        board.form.Show(board.gate, board.dir.filePath(QStringLiteral("missing/")));
-        QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
-        QTest::keyClick(&board.c().Text1, Qt::Key_Return);
-        QFile file(user.filePath(QStringLiteral("tivro1.tmp")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith("Tom,5\r\n0,0\r\n"));
-        QVERIFY(user.removeRecursively());
+        LeaderboardFolder elsewhere;
+        elsewhere.put(QByteArray("secret,32000\r\n"));
+        if (kind == QStringLiteral("link"))
+            QVERIFY(QFile::link(elsewhere.file(), board.file()));
+        if (kind == QStringLiteral("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), board.file()));
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(board.file()).constData(), 0600), 0);
+        alarm(10); // a window that blocks ends the test
+        board.open(1000);
+        alarm(0);
+        const Form3Controls &c = board.c();
+        QCOMPARE(c.Labt.text(), Title);
+        QVERIFY(c.Text1.isHidden());
+        QVERIFY(c.Command1.isHidden());
+        QCOMPARE(c.Label1(0).text(), QString());
+        QCOMPARE(board.soundIds(), QList<int>({ ResourceId::NoPlaceSound }));
+        board.form.close();
+        QCOMPARE(elsewhere.bytes(), QByteArray("secret,32000\r\n"));
+        QCOMPARE(board.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // A line whose name is no GBK is listed with an empty name and its score, in its place.
+    void aLineThatIsNoGbkIsListedWithItsScore()
+    {
+        Leaderboard board;
+        board.put(fixture(QStringLiteral("undecodable.tmp")));
+        board.open(0);
+        QCOMPARE(board.c().Label1(0).text(), QStringLiteral("小明"));
+        QCOMPARE(board.c().Label1(1).text(), QString());
+        QCOMPARE(board.c().Label2(1).text(), QStringLiteral("900"));
+        QCOMPARE(board.c().Label2(5).text(), QStringLiteral("550"));
     }
 
     // The last life of a game opens the leaderboard over the disabled game window; a confirmed name enables

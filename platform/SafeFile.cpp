@@ -1,0 +1,154 @@
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// POSIX: lstat before opening, so that no link, FIFO or device is ever opened, and O_NOFOLLOW | O_NONBLOCK with
+// a check of the opened file against what lstat saw, so that one swapped in between is refused too.
+namespace {
+
+constexpr int TemporarySuffixLength = 6;
+
+QByteArray nameOf(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Retries what a signal interrupted.
+template <typename Call> auto uninterrupted(Call call)
+{
+    decltype(call()) result;
+    do
+        result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = uninterrupted([&] { return ::write(fd, bytes.data() + done, size_t(bytes.size() - done)); });
+        if (n <= 0)
+            return false; // a short write is a full disk or a size limit: the temporary is dropped
+        done += n;
+    }
+    return true;
+}
+
+QString temporaryName(const QString &path)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + u'.';
+    for (int i = 0; i < TemporarySuffixLength; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return name;
+}
+
+} // namespace
+
+SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
+{
+    const QByteArray name = nameOf(path);
+    struct stat seen
+    {
+    };
+    if (::lstat(name.constData(), &seen) != 0)
+        return { errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable, {} };
+    if (!S_ISREG(seen.st_mode) || seen.st_size > maxBytes)
+        return { Status::Unreadable, {} };
+    const int fd
+        = uninterrupted([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
+    if (fd < 0)
+        return { Status::Unreadable, {} };
+    Contents contents { Status::Unreadable, {} };
+    struct stat opened
+    {
+    };
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(seen, opened)) {
+        // Room for one byte more than lstat saw shows a file that grew meanwhile, which is not read half.
+        QByteArray bytes(qsizetype(seen.st_size) + 1, Qt::Uninitialized);
+        qsizetype size = 0;
+        ssize_t n = 0;
+        while (size < bytes.size()
+            && (n = uninterrupted([&] { return ::read(fd, bytes.data() + size, size_t(bytes.size() - size)); })) > 0)
+            size += n;
+        if (n >= 0 && size <= qsizetype(seen.st_size)) {
+            bytes.truncate(size);
+            contents = { Status::Read, bytes };
+        }
+    }
+    ::close(fd);
+    return contents;
+}
+
+bool SafeFile::replace(const QString &path, QByteArrayView bytes)
+{
+    struct stat existing
+    {
+    };
+    const bool keepMode = ::lstat(nameOf(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    QByteArray temporary;
+    int fd = -1;
+    // O_EXCL: a name someone has put a link or a file at is never opened, another name is tried.
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = nameOf(temporaryName(path));
+        fd = uninterrupted(
+            [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    if (keepMode)
+        ::fchmod(fd, existing.st_mode & 07777);
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temporary.constData(), nameOf(path).constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge)
+{
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(TemporarySuffixLength)));
+    const std::time_t oldest = std::time(nullptr) - std::time_t(maxAge.count());
+    const QStringList candidates
+        = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : candidates) {
+        if (!pattern.match(entry).hasMatch())
+            continue;
+        const QByteArray name = nameOf(folder.filePath(entry));
+        struct stat seen
+        {
+        };
+        if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
+            ::unlink(name.constData());
+    }
+}
+
+bool SafeFile::isOwnFolder(const QString &folder)
+{
+    struct stat seen
+    {
+    };
+    return ::stat(nameOf(folder).constData(), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_uid == ::geteuid()
+        && (seen.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <chrono>
+
+// A small file in a folder where someone else may have put something in its place: only a regular file is ever
+// read or replaced, a link is never followed, and nothing blocks (a FIFO, a device). One implementation per
+// platform.
+namespace SafeFile {
+
+enum class Status {
+    Read, // the bytes are the whole file
+    Missing, // there is nothing of that name
+    Unreadable, // there is something of that name, but no regular file of at most maxBytes that could be read
+};
+
+struct Contents
+{
+    Status status = Status::Missing;
+    QByteArray bytes;
+};
+
+// The whole of path, if it is a regular file of at most maxBytes; a larger file is unreadable, never cut short.
+Contents read(const QString &path, qsizetype maxBytes);
+
+// Puts a regular file holding bytes at path in one step: written in full to a new temporary file beside it (path,
+// a dot and six letters or digits), then renamed over whatever is at path, which is replaced and never written
+// through. On failure (false) path is as it was. A regular file keeps its permissions.
+bool replace(const QString &path, QByteArrayView bytes);
+
+// Removes the temporary files that replace() left beside path when it was killed, once they are older than
+// maxAge; other files are left alone.
+void removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge);
+
+// Whether folder is a folder that only the user running the program can change: owned by that user (root, when
+// root runs it) and writable neither by its group nor by others.
+bool isOwnFolder(const QString &folder);
+
+} // namespace SafeFile

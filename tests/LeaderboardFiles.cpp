@@ -1,0 +1,50 @@
+#include "tests/LeaderboardFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+void LeaderboardFolder::put(const QByteArray &bytes) const
+{
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray LeaderboardFolder::bytes() const
+{
+    QFile f(file());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList LeaderboardFolder::entries() const
+{
+    QStringList names
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
+
+QStringList sortedLines(int count)
+{
+    QStringList lines;
+    for (int k = 0; k < count; ++k)
+        lines << QStringLiteral("p%1,%2").arg(k + 1).arg(k < SortedScores.size() ? SortedScores[k] : 10);
+    return lines;
+}
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Leaderboard files as the tests build them, and a folder to hold one; no window, no game.
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh temporary folder that holds the leaderboard file, as sPath names it.
+struct LeaderboardFolder
+{
+    QString sPath() const { return dir.path() + u'/'; }
+    QString file() const { return dir.filePath(QStringLiteral("tivro1.tmp")); }
+    void put(const QByteArray &bytes) const; // as the file's whole content
+    QByteArray bytes() const; // empty when there is no file
+    QStringList entries() const; // every name in the folder, sorted
+
+    QTemporaryDir dir;
+};
+
+// The scores of the sorted leaderboard, place 1 first.
+extern const QList<int> SortedScores;
+// Place k + 1 of the sorted leaderboard: "p1,900" .. "p9,100", "p10,50"; lines past the tenth score 10.
+QStringList sortedLines(int count = 10);
+// ASCII lines as the file holds them, each ended by CR LF; GBK keeps ASCII as it is.
+QByteArray crlf(const QStringList &lines);
+inline QByteArray sortedFile(int count = 10)
+{
+    return crlf(sortedLines(count));
+}
+// A file of tests/fixtures, whose GBK was made by iconv.
+QByteArray fixture(const QString &name);
