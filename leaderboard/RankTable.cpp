@@ -3,17 +3,15 @@
 #include "leaderboard/GbkCodec.h"
 #include "platform/SafeFile.h"
 
-#include <QLockFile>
 #include <algorithm>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Another game holds the lock only while it reads and writes the file; a lock left by a game that was killed is
-// taken over at once, and one left by a game that hangs after a while.
-constexpr auto LockWait = 3s;
-constexpr auto StaleLock = 10s;
+// Another game holds the lock only while it reads and writes the file, some 15 ms; a game that is killed lets go
+// of it as it dies.
+constexpr auto LockWait = 2s;
 // A temporary file older than this belongs to no save still running: saves are made under the lock.
 constexpr auto StaleTemporary = 60s;
 
@@ -44,16 +42,7 @@ std::optional<QByteArray> encodedLine(const QString &name, int32_t score)
     return GbkCodec::encode(name + u',' + QString::number(score) + QStringLiteral("\r\n"));
 }
 
-// Locks the leaderboard against the other games that save into it, and removes what killed saves left behind.
-bool lock(QLockFile &lockFile, const QString &sRankFile)
-{
-    lockFile.setStaleLockTime(int(std::chrono::milliseconds(StaleLock).count()));
-    if (!lockFile.tryLock(int(std::chrono::milliseconds(LockWait).count())))
-        return false;
-    SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
-    return true;
-}
-
+// The lock file stays beside the leaderboard; what is locked is the open file, not its name.
 QString lockPath(const QString &sRankFile)
 {
     return sRankFile + QStringLiteral(".lock");
@@ -136,9 +125,10 @@ bool RankTable::createFile(const QString &sRankFile)
         bytes += *lineOf(k);
     }
     m_fileAsLeft.reset();
-    QLockFile lockFile(lockPath(sRankFile));
-    if (!lock(lockFile, sRankFile))
+    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    if (!lock.isHeld())
         return false;
+    SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // A file another game put there since the reading is kept.
     const bool inPlace = SafeFile::read(sRankFile, MaxFileBytes).status != SafeFile::Status::Missing
         || SafeFile::replace(sRankFile, bytes);
@@ -177,9 +167,10 @@ RankTable::Saving RankTable::saveEntry(
     Q_ASSERT(nRank >= 0 && nRank < Places);
     if (!canHoldName(name))
         return Saving::Failed;
-    QLockFile lockFile(lockPath(sRankFile));
-    if (!lock(lockFile, sRankFile))
+    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    if (!lock.isHeld())
         return Saving::Failed;
+    SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // Read into a copy, so that slots the file does not fill keep what this table holds, as at any reading.
     RankTable now = *this;
     if (now.readFile(sRankFile) == Reading::Unreadable)

@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +144,37 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
         if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
             ::unlink(name.constData());
     }
+}
+
+SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
+{
+    const int fd = uninterrupted(
+        [&] { return ::open(nameOf(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644); });
+    struct stat opened
+    {
+    };
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    // flock has no timeout of its own: it is tried every few milliseconds until the deadline.
+    const QDeadlineTimer deadline(wait);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            ::close(fd);
+            return;
+        }
+        ::usleep(5000);
+    }
+    m_fd = fd;
+}
+
+SafeFile::Lock::~Lock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // closing the last descriptor lets the lock go
 }
 
 bool SafeFile::isOwnFolder(const QString &folder)

@@ -34,6 +34,23 @@ bool replace(const QString &path, QByteArrayView bytes);
 // maxAge; other files are left alone.
 void removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge);
 
+// An exclusive lock on the file at path (created if need be, never through a link), held from construction
+// until destruction. The system drops it when the process ends, however it ends, so a killed program never
+// leaves it behind. Waits at most wait for another process to let it go.
+class Lock
+{
+public:
+    Lock(const QString &path, std::chrono::milliseconds wait);
+    ~Lock();
+    Lock(const Lock &) = delete;
+    Lock &operator=(const Lock &) = delete;
+
+    bool isHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 // Whether folder is a folder that only the user running the program can change: owned by that user (root, when
 // root runs it) and writable neither by its group nor by others.
 bool isOwnFolder(const QString &folder);

@@ -1,5 +1,5 @@
-// A leaderboard being written when the process is killed is never lost: the file is the old one or the new
-// one, whole.
+// A leaderboard being written or confirmed into when the process is killed is never lost: the file is the old
+// one or the new one, whole, and every name whose confirmation had ended is in it.
 #include "leaderboard/RankTable.h"
 
 #include <QDir>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,30 @@ RankTable tableOf(const QString &name)
         table.aRankScore[size_t(k)] = int16_t(1000 - 10 * k);
     }
     return table;
+}
+
+// Whether the process holds a file lock, as the system lists them: "1: FLOCK  ADVISORY  WRITE 1234 ...".
+bool holdsAFileLock(pid_t pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray holder = " WRITE " + QByteArray::number(pid) + " ";
+    return locks.readAll().contains(holder);
+}
+
+// The file after each of the entries was confirmed into before, in turn: each scores above all before it, so it
+// takes the first place and the former tenth drops out.
+QByteArray afterConfirming(QList<QByteArray> lines, const QList<int> &scores)
+{
+    for (int score : scores) {
+        lines.prepend("n" + QByteArray::number(score) + "," + QByteArray::number(score));
+        lines.removeLast();
+    }
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
 }
 
 } // namespace
@@ -74,6 +99,85 @@ private Q_SLOTS:
         RankTable table;
         QCOMPARE(table.readFile(path), RankTable::Reading::Read);
         QVERIFY(table.aRankName[0] == QStringLiteral("新") || table.aRankName[1] == QStringLiteral("New"));
+    }
+
+    // A child process confirms one name after another, as games do: it reads the file, then saves under the lock
+    // with a score above all before. It is killed with SIGKILL at random moments, many of them while it holds
+    // the lock: reading, writing the temporary, renaming. After every kill the file holds exactly the names
+    // whose confirmation had ended, and perhaps the one cut off, whole; the next child gets the lock at once.
+    void killedWhileConfirmingLosesNoName()
+    {
+        QTemporaryDir folder;
+        const QString path = RankTable::filePath(folder.path() + QLatin1Char('/'), 1);
+        QList<QByteArray> lines;
+        for (int k = 0; k < RankTable::Places; ++k)
+            lines << "p" + QByteArray::number(k) + "," + QByteArray::number(1000 - 10 * k);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(afterConfirming(lines, {}));
+        }
+        QRandomGenerator random(20261218);
+        int next = 2000; // the score of the next name confirmed
+        int killedHoldingTheLock = 0;
+        int killedBeforeTheRename = 0;
+        for (int round = 0; round < 300; ++round) {
+            int report[2];
+            QCOMPARE(pipe(report), 0);
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                close(report[0]);
+                for (int score = next; score < 32000; ++score) {
+                    RankTable table;
+                    if (table.readFile(path) != RankTable::Reading::Read)
+                        _exit(2);
+                    const QString name = QStringLiteral("n%1").arg(score);
+                    if (table.saveEntry(path, name, score, table.rank(score)) != RankTable::Saving::Saved)
+                        _exit(3);
+                    if (write(report[1], &score, sizeof score) != sizeof score)
+                        _exit(4);
+                }
+                _exit(5);
+            }
+            close(report[1]);
+            // The moment of the kill, not a wait for a result: over about three confirmations of 10 to 15 ms.
+            usleep(random.bounded(500u, 40000u));
+            killedHoldingTheLock += holdsAFileLock(child);
+            kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("round %1: exit %2").arg(round).arg(status)));
+            QList<int> confirmed;
+            int score = 0;
+            while (read(report[0], &score, sizeof score) == sizeof score)
+                confirmed << score;
+            close(report[0]);
+
+            const QStringList temporaries = QDir(folder.path()).entryList({ QStringLiteral("tivro1.tmp.??????") });
+            killedBeforeTheRename += temporaries.size() > 0;
+            for (const QString &temporary : temporaries)
+                QFile::remove(folder.filePath(temporary)); // so that the next kill's can be seen
+
+            const QByteArray now = contentOf(path);
+            const QByteArray ended = afterConfirming(lines, confirmed);
+            const QList<int> cutOff = confirmed + QList<int>({ next + int(confirmed.size()) });
+            QVERIFY2(now == ended || now == afterConfirming(lines, cutOff),
+                qPrintable(QStringLiteral("round %1, %2 confirmed").arg(round).arg(confirmed.size())));
+            const QList<int> kept = now == ended ? confirmed : cutOff;
+            for (int s : kept)
+                lines.prepend("n" + QByteArray::number(s) + "," + QByteArray::number(s));
+            lines = lines.mid(0, RankTable::Places);
+            next += int(kept.size());
+        }
+        qInfo("300 kills: %d while holding the lock, %d of them between the temporary and the rename; %d names "
+              "confirmed",
+            killedHoldingTheLock, killedBeforeTheRename, next - 2000);
+        QVERIFY(killedHoldingTheLock > 0);
+        RankTable table;
+        QCOMPARE(table.readFile(path), RankTable::Reading::Read);
+        QCOMPARE(table.saveEntry(path, QStringLiteral("last"), 32000, 0), RankTable::Saving::Saved);
+        QVERIFY(contentOf(path).startsWith("last,32000\r\n"));
     }
 };
 

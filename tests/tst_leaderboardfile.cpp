@@ -823,7 +823,7 @@ private Q_SLOTS:
         alarm(0);
         QCOMPARE(elsewhere.bytes(), QByteArray("secret\n"));
         QCOMPARE(QFileInfo(folder.file()).isSymLink(), !fifo);
-        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(folder.entries(), QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.lock") }));
     }
 
     // Taking the lock removes the temporary files that killed saves left, once they are a minute old. A younger
@@ -850,7 +850,7 @@ private Q_SLOTS:
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Saved);
-        QStringList expected = kept;
+        QStringList expected = kept + QStringList(QStringLiteral("tivro1.tmp.lock"));
         expected.sort();
         QCOMPARE(folder.entries(), expected);
     }
