@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the leaderboard reading and ranking, then writes a new entry and reads it back:
-// nothing may crash, the rank stays in range, and what is written reads back as it was meant.
+// Feeds arbitrary bytes to the leaderboard reading and ranking, writes a new entry and reads it back, and
+// confirms a name into a file that another game has changed since the reading: nothing may crash, the rank
+// stays in range, and what is written reads back as it was meant.
 #include "leaderboard/RankTable.h"
 
 #include <QFile>
@@ -14,28 +15,16 @@ void require(bool condition)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void put(const QString &path, QByteArrayView bytes)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("tivro1.tmp"));
-    {
-        QFile file(path);
-        require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    require(file.write(bytes.data(), bytes.size()) == bytes.size());
+}
 
-    RankTable table;
-    require(table.readFile(path) == RankTable::Reading::Read);
-    const int32_t fcount = size > 0 ? int32_t(data[0]) * 131 - 16000 : 0;
-    const int16_t nRank = table.rank(fcount);
-    require(nRank >= -1 && nRank < RankTable::Places);
-    if (nRank < 0)
-        return 0;
-
-    const QString name = QStringLiteral("小明 Ming");
-    require(table.writeFile(path, name, fcount, nRank));
+// The file read back holds table's places with (name, fcount) put in at nRank and the former tenth dropped.
+void requireWritten(const QString &path, const RankTable &table, const QString &name, int32_t fcount, int nRank)
+{
     RankTable back;
     require(back.readFile(path) == RankTable::Reading::Read);
     for (int k = 0; k < RankTable::Places; ++k) {
@@ -45,5 +34,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(back.aRankName[size_t(k)] == expectedName);
         require(back.aRankScore[size_t(k)] == expectedScore);
     }
+}
+
+} // namespace
+
+// The first byte sets the score; the second, where the rest is cut into the file as the window's opening read
+// it and the file as another game left it by the confirmation (the same file when the cut is at 0).
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tivro1.tmp"));
+    const QByteArrayView input(data, qsizetype(size));
+    const int32_t fcount = size > 0 ? int32_t(data[0]) * 131 - 16000 : 0;
+    const QByteArrayView rest = input.sliced(std::min<qsizetype>(input.size(), 2));
+    const qsizetype cut = size > 1 ? std::min<qsizetype>(data[1] * 4, rest.size()) : 0;
+    const QByteArrayView opened = cut > 0 ? rest.first(cut) : rest;
+    const QByteArrayView now = cut > 0 ? rest.sliced(cut) : rest;
+    const QString name = QStringLiteral("小明 Ming");
+
+    put(path, opened);
+    RankTable table;
+    require(table.readFile(path) == RankTable::Reading::Read);
+    const int16_t nRank = table.rank(fcount);
+    require(nRank >= -1 && nRank < RankTable::Places);
+    if (nRank < 0)
+        return 0;
+    require(table.writeFile(path, name, fcount, nRank));
+    requireWritten(path, table, name, fcount, nRank);
+
+    // The confirmation ranks against the file as it is now, or keeps nRank while it is as the opening read it.
+    put(path, opened);
+    require(table.readFile(path) == RankTable::Reading::Read);
+    put(path, now);
+    RankTable expected = table;
+    require(expected.readFile(path) == RankTable::Reading::Read);
+    const int16_t place = now == opened ? nRank : expected.rank(fcount);
+    const RankTable::Saving saving = table.saveEntry(path, name, fcount, nRank);
+    if (place < 0) {
+        require(saving == RankTable::Saving::NoPlace);
+        QFile file(path);
+        require(file.open(QIODevice::ReadOnly) && file.readAll() == now);
+        return 0;
+    }
+    require(saving == RankTable::Saving::Saved);
+    requireWritten(path, expected, name, fcount, place);
     return 0;
 }
