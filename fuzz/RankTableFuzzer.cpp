@@ -32,7 +32,10 @@ void requireWritten(const QString &path, const RankTable &table, const QString &
         const QString expectedName = k == nRank ? name : table.aRankName[size_t(from)];
         const int32_t expectedScore = k == nRank ? fcount : table.aRankScore[size_t(from)];
         require(back.aRankName[size_t(k)] == expectedName);
-        require(back.aRankScore[size_t(k)] == expectedScore);
+        // A line kept as bytes whose score cannot be read was ranked by the score its slot held before; it reads
+        // back into a fresh table with 0.
+        const bool keptWithoutAScore = expectedName.isEmpty() && back.aRankScore[size_t(k)] == 0;
+        require(keptWithoutAScore || back.aRankScore[size_t(k)] == expectedScore);
     }
 }
 

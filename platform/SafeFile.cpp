@@ -65,9 +65,7 @@ QString temporaryName(const QString &path)
 SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
 {
     const QByteArray name = nameOf(path);
-    struct stat seen
-    {
-    };
+    struct stat seen = {};
     if (::lstat(name.constData(), &seen) != 0)
         return { errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable, {} };
     if (!S_ISREG(seen.st_mode) || seen.st_size > maxBytes)
@@ -77,9 +75,7 @@ SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
     if (fd < 0)
         return { Status::Unreadable, {} };
     Contents contents { Status::Unreadable, {} };
-    struct stat opened
-    {
-    };
+    struct stat opened = {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(seen, opened)) {
         // Room for one byte more than lstat saw shows a file that grew meanwhile, which is not read half.
         QByteArray bytes(qsizetype(seen.st_size) + 1, Qt::Uninitialized);
@@ -99,9 +95,7 @@ SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
 
 bool SafeFile::replace(const QString &path, QByteArrayView bytes)
 {
-    struct stat existing
-    {
-    };
+    struct stat existing = {};
     const bool keepMode = ::lstat(nameOf(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
     QByteArray temporary;
     int fd = -1;
@@ -138,9 +132,7 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
         if (!pattern.match(entry).hasMatch())
             continue;
         const QByteArray name = nameOf(folder.filePath(entry));
-        struct stat seen
-        {
-        };
+        struct stat seen = {};
         if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
             ::unlink(name.constData());
     }
@@ -150,9 +142,7 @@ SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
 {
     const int fd = uninterrupted(
         [&] { return ::open(nameOf(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644); });
-    struct stat opened
-    {
-    };
+    struct stat opened = {};
     if (fd < 0)
         return;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -179,9 +169,7 @@ SafeFile::Lock::~Lock()
 
 bool SafeFile::isOwnFolder(const QString &folder)
 {
-    struct stat seen
-    {
-    };
+    struct stat seen = {};
     return ::stat(nameOf(folder).constData(), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_uid == ::geteuid()
         && (seen.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }

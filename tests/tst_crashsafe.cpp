@@ -179,6 +179,43 @@ private Q_SLOTS:
         QCOMPARE(table.saveEntry(path, QStringLiteral("last"), 32000, 0), RankTable::Saving::Saved);
         QVERIFY(contentOf(path).startsWith("last,32000\r\n"));
     }
+
+    // Two games confirm names into one file at the same time, twenty each, their scores interleaved: the lock
+    // lets one read and write at a time, so no confirmation writes over another and the file ends with the ten
+    // best of all forty, in order.
+    void twoGamesConfirmingAtTheSameTimeLoseNoName()
+    {
+        QTemporaryDir folder;
+        const QString path = RankTable::filePath(folder.path() + QLatin1Char('/'), 1);
+        QVERIFY(RankTable().createFile(path));
+        pid_t games[2];
+        for (int game = 0; game < 2; ++game) {
+            games[game] = fork();
+            QVERIFY(games[game] >= 0);
+            if (games[game] == 0) {
+                for (int i = 0; i < 20; ++i) {
+                    const int score = 2000 + 2 * i + game;
+                    RankTable table;
+                    table.readFile(path);
+                    const int16_t nRank = table.rank(score);
+                    const QString name = (game ? QStringLiteral("b%1") : QStringLiteral("a%1")).arg(score);
+                    // A score the other game has pushed out of the ten is offered no entry, or saves nothing.
+                    if (nRank >= 0 && table.saveEntry(path, name, score, nRank) == RankTable::Saving::Failed)
+                        _exit(1);
+                }
+                _exit(0);
+            }
+        }
+        for (pid_t game : games) {
+            int status = 0;
+            QCOMPARE(waitpid(game, &status, 0), game);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        QByteArray best;
+        for (int score = 2039; score > 2029; --score)
+            best += (score % 2 ? "b" : "a") + QByteArray::number(score) + "," + QByteArray::number(score) + "\r\n";
+        QCOMPARE(contentOf(path), best);
+    }
 };
 
 QTEST_GUILESS_MAIN(CrashSafeTest)

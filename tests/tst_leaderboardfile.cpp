@@ -421,9 +421,7 @@ private Q_SLOTS:
             QSKIP("making a device needs CAP_MKNOD");
         if (kind == QStringLiteral("large"))
             folder.put(large);
-        struct stat before
-        {
-        };
+        struct stat before = {};
         QCOMPARE(lstat(path.constData(), &before), 0);
 
         QCOMPARE(readInChild(folder.file()), RankTable::Reading::Unreadable);
@@ -431,9 +429,7 @@ private Q_SLOTS:
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Unreadable);
         QCOMPARE(table.aRankName[0], QStringLiteral("old 0"));
         QCOMPARE(table.aRankScore[9], 709);
-        struct stat after
-        {
-        };
+        struct stat after = {};
         QCOMPARE(lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
