@@ -3,10 +3,12 @@
 #include "leaderboard/RankTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -117,6 +119,15 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(afterConfirming(lines, {}));
         }
+        // The kill moments spread over the twenty confirmations a child makes, as long as they take on this disk.
+        QTemporaryDir scratch;
+        const QString scratchPath = RankTable::filePath(scratch.path() + QLatin1Char('/'), 1);
+        RankTable timed;
+        QVERIFY(timed.createFile(scratchPath));
+        QElapsedTimer confirmation;
+        confirmation.start();
+        QCOMPARE(timed.saveEntry(scratchPath, QStringLiteral("n"), 1, 0), RankTable::Saving::Saved);
+        const auto span = uint(std::clamp<qint64>(20 * confirmation.nsecsElapsed() / 1000, 2000, 40000));
         QRandomGenerator random(20261218);
         int next = 2000; // the score of the next name confirmed
         int killedHoldingTheLock = 0;
@@ -128,7 +139,8 @@ private Q_SLOTS:
             QVERIFY(child >= 0);
             if (child == 0) {
                 close(report[0]);
-                for (int score = next; score < 32000; ++score) {
+                // At most twenty, so that the scores stay within 16 bits on the fastest disk; then the kill.
+                for (int score = next; score < next + 20; ++score) {
                     RankTable table;
                     if (table.readFile(path) != RankTable::Reading::Read)
                         _exit(2);
@@ -138,11 +150,10 @@ private Q_SLOTS:
                     if (write(report[1], &score, sizeof score) != sizeof score)
                         _exit(4);
                 }
-                _exit(5);
+                pause();
             }
             close(report[1]);
-            // The moment of the kill, not a wait for a result: over about three confirmations of 10 to 15 ms.
-            usleep(random.bounded(500u, 40000u));
+            usleep(random.bounded(500u, span)); // the moment of the kill, not a wait for a result
             killedHoldingTheLock += holdsAFileLock(child);
             kill(child, SIGKILL);
             int status = 0;
