@@ -158,13 +158,13 @@ SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
         }
         ::usleep(5000);
     }
-    m_fd = fd;
+    m_handle = fd;
 }
 
 SafeFile::Lock::~Lock()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // closing the last descriptor lets the lock go
+    if (isHeld())
+        ::close(int(m_handle)); // closing the last descriptor lets the lock go
 }
 
 bool SafeFile::isOwnFolder(const QString &folder)

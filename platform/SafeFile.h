@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 #include <chrono>
 
 // A small file in a folder where someone else may have put something in its place: only a regular file is ever
@@ -45,10 +46,10 @@ public:
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
 
-    bool isHeld() const { return m_fd >= 0; }
+    bool isHeld() const { return m_handle != -1; }
 
 private:
-    int m_fd = -1;
+    qintptr m_handle = -1; // the open lock file: a descriptor, or a handle where the system has those
 };
 
 // Whether folder is a folder that only the user running the program can change: owned by that user (root, when
