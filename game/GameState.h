@@ -29,5 +29,5 @@ struct GameState
     std::array<int16_t, LevelSlots> aBoy0Left {}, aBoy0Top {}, aBoy1Left {}, aBoy1Top {};
     QByteArray aEffectSound; // WAV of the last effect
     QByteArray aWordSound; // WAV of the current target's spoken word
-    QString sPath; // the program's folder, ending with a separator
+    QString sPath; // the folder of the leaderboard file, ending with a separator: the program's own where that is safe
 };
