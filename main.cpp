@@ -3,8 +3,8 @@
 #include "platform/QtTimerDriver.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/SongFont.h"
+#include "platform/SystemSoundPlayer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,13 +15,13 @@ int main(int argc, char **argv)
     installSongFont();
 
     Resources resources;
-    SdlSoundPlayer sound;
+    SystemSoundPlayer sound;
     QtTimerDriver timers;
     ClockSeededRandom random;
     const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), RankFolder::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
-    // The window first; then the search for a sound server, and every picture decoded once, so that no board
+    // The window first; then the choice of the sound player, and every picture decoded once, so that no board
     // and no scene waits for its first decoding.
     QTimer::singleShot(0, &game, [&sound, &resources] {
         sound.open();

@@ -7,8 +7,8 @@
 #include "platform/QtTimerDriver.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/SongFont.h"
+#include "platform/SystemSoundPlayer.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     installSongFont();
 
     Resources resources;
-    SdlSoundPlayer sound;
+    SystemSoundPlayer sound;
     QtTimerDriver timers;
     ClockSeededRandom random;
     Form2 game({ resources, sound, timers, random, folder });

@@ -1,53 +1,86 @@
 #include "platform/SdlSoundPlayer.h"
 
-#include <QtGlobal>
+#include "platform/WavFormat.h"
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int SampleRate = 22050;
 constexpr Uint16 DeviceBufferSamples = 512; // about 23 ms: short enough that a new request cuts in at once
+constexpr int CloseDelayMs = 100; // after a sound: a sound soon after finds the device still open
+
+// The device's lock for the lifetime of a scope; nothing when no device is open.
+class DeviceLocked
+{
+public:
+    explicit DeviceLocked(SDL_AudioDeviceID device)
+        : m_device(device)
+    {
+        if (m_device != 0)
+            SDL_LockAudioDevice(m_device);
+    }
+    ~DeviceLocked()
+    {
+        if (m_device != 0)
+            SDL_UnlockAudioDevice(m_device);
+    }
+    DeviceLocked(const DeviceLocked &) = delete;
+    DeviceLocked &operator=(const DeviceLocked &) = delete;
+
+private:
+    SDL_AudioDeviceID m_device;
+};
 
 } // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() = default;
-
-bool SdlSoundPlayer::open()
+SdlSoundPlayer::SdlSoundPlayer()
 {
-    if (m_opened)
-        return m_device != 0;
-    m_opened = true;
-    // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer ends on SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (openDevice())
-        return true;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (openDevice())
-        return true;
-    qWarning("No audio device: %s", SDL_GetError());
-    return false;
+    m_closeTimer.setSingleShot(true);
+    QObject::connect(&m_closeTimer, &QTimer::timeout, [this] { closeWhenPlayed(); });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     if (m_device != 0)
         SDL_CloseAudioDevice(m_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_usable)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundPlayer::open()
+{
+    if (m_opened)
+        return m_usable;
+    m_opened = true;
+    // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer ends on SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (!openDevice()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+    m_usable = true;
+    return true;
 }
 
 bool SdlSoundPlayer::openDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
     SDL_AudioSpec wanted {};
     wanted.freq = SampleRate;
     wanted.format = AUDIO_U8;
     wanted.channels = 1;
     wanted.samples = DeviceBufferSamples;
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &m_spec, 0);
-    if (m_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    wanted.callback = &SdlSoundPlayer::feed;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained {};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (m_device == 0)
         return false;
-    }
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
@@ -59,51 +92,68 @@ const char *SdlSoundPlayer::driverName() const
 
 quint32 SdlSoundPlayer::queuedBytes() const
 {
-    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
+    DeviceLocked locked(m_device);
+    return quint32(m_sound.size() - m_position);
 }
 
 void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 {
     if (!open())
         return;
-    SDL_ClearQueuedAudio(m_device);
-    if (wav.isEmpty())
-        return;
-
-    SDL_AudioSpec fileFormat {};
-    Uint8 *samples = nullptr;
-    Uint32 length = 0;
-    SDL_RWops *source = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    if (SDL_LoadWAV_RW(source, 1, &fileFormat, &samples, &length) == nullptr)
-        return;
-
-    // SDL_LoadWAV_RW has already copied the samples out of the caller's buffer; convert them if the file is not
-    // in the device's format, then queue them (SDL copies again).
-    SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(
-        &cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, m_spec.format, m_spec.channels, m_spec.freq);
-    if (needed > 0) {
-        cvt.len = int(length);
-        cvt.buf = static_cast<Uint8 *>(SDL_malloc(size_t(length) * size_t(cvt.len_mult)));
-        if (cvt.buf != nullptr) {
-            SDL_memcpy(cvt.buf, samples, length);
-            if (SDL_ConvertAudio(&cvt) == 0)
-                SDL_QueueAudio(m_device, cvt.buf, Uint32(cvt.len_cvt));
-            SDL_free(cvt.buf);
-        }
-    } else if (needed == 0) {
-        SDL_QueueAudio(m_device, samples, length);
+    const std::optional<WavFormat> format = readWavFormat(wav);
+    const bool playable = format && format->audioFormat == 1 && format->channels == 1
+        && format->sampleRate == SampleRate && format->bitsPerSample == 8 && format->dataBytes > 0;
+    // The player's own copy: the caller may refill its buffer at once.
+    QByteArray sound = playable ? QByteArray(wav.constData() + format->dataOffset, format->dataBytes) : QByteArray();
+    {
+        DeviceLocked locked(m_device);
+        m_sound = std::move(sound);
+        m_position = 0;
+        std::lock_guard guard(m_playedMutex);
+        m_played = m_sound.isEmpty();
     }
-    SDL_FreeWAV(samples);
+    if (!playable) {
+        m_closeTimer.start(CloseDelayMs);
+        return;
+    }
+    if (m_device == 0 && !openDevice())
+        return;
+    m_closeTimer.start(int(std::ceil(format->durationMs())) + CloseDelayMs);
 
-    if (mode == PlayMode::Wait)
-        waitUntilPlayed();
+    if (mode != PlayMode::Wait)
+        return;
+    // Once every sample is in the device no later request can cut them: the next sound may follow at once.
+    std::unique_lock lock(m_playedMutex);
+    m_playedSignal.wait(lock, [this] { return m_played; });
 }
 
-// Once the queue is empty the last samples are in the device, where no later request can cut them: the next
-// sound may be queued at once and follows without a gap.
-void SdlSoundPlayer::waitUntilPlayed() const
+void SdlSoundPlayer::closeWhenPlayed()
 {
-    while (SDL_GetQueuedAudioSize(m_device) > 0)
-        SDL_Delay(1);
+    if (m_device == 0)
+        return;
+    if (queuedBytes() > 0) {
+        m_closeTimer.start(CloseDelayMs);
+        return;
+    }
+    SDL_CloseAudioDevice(m_device);
+    m_device = 0;
+}
+
+// On SDL's audio thread, with the device locked.
+void SdlSoundPlayer::feed(void *player, Uint8 *stream, int length)
+{
+    auto *self = static_cast<SdlSoundPlayer *>(player);
+    const qsizetype count = std::min<qsizetype>(length, self->m_sound.size() - self->m_position);
+    std::memcpy(stream, self->m_sound.constData() + self->m_position, size_t(count));
+    std::memset(stream + count, 0x80, size_t(length - count)); // unsigned 8-bit silence
+    self->m_position += count;
+    if (self->m_position < self->m_sound.size())
+        return;
+    {
+        std::lock_guard guard(self->m_playedMutex);
+        if (self->m_played)
+            return;
+        self->m_played = true;
+    }
+    self->m_playedSignal.notify_all();
 }

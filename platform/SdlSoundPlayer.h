@@ -2,13 +2,15 @@
 
 #include "platform/SoundPlayer.h"
 
+#include <QTimer>
 #include <SDL.h>
+#include <condition_variable>
+#include <mutex>
 
-// The program's player: one SDL audio device, 8-bit mono 22 050 Hz. SDL mixes on its own thread from a queue it
-// copies into, so a new request only has to clear the queue and queue the new samples. Where no audio server
-// runs it falls back to SDL's dummy driver, which still consumes the queue in real time. The device opens at the
-// first request or open(), whichever comes first: probing for a sound server can take a tenth of a second,
-// which the program spends after its window is on screen.
+// The player where no sound server answers: an SDL audio device, 8-bit mono 22 050 Hz, fed from the player's own
+// copy of the current sound by SDL's audio thread. A new request swaps the sound under the device's lock, so the
+// old one stops at the next device buffer. The device is opened for a sound and closed 100 ms after it has
+// played, so that no audio thread runs while the game is silent.
 class SdlSoundPlayer : public SoundPlayer
 {
 public:
@@ -19,15 +21,25 @@ public:
 
     void play(const QByteArray &wav, PlayMode mode) override;
 
-    bool open(); // true when a device is open, if only SDL's dummy one
+    bool open(); // true when SDL has a device to play on; the device is closed again until the first sound
     const char *driverName() const;
     quint32 queuedBytes() const; // bytes of the current sound not yet handed to the device
 
 private:
     bool openDevice();
-    bool m_opened = false;
-    void waitUntilPlayed() const;
+    void closeWhenPlayed();
+    static void feed(void *player, Uint8 *stream, int length);
 
+    bool m_opened = false;
+    bool m_usable = false;
     SDL_AudioDeviceID m_device = 0;
-    SDL_AudioSpec m_spec {};
+    QTimer m_closeTimer;
+
+    // Read by SDL's audio thread under the device's lock.
+    QByteArray m_sound; // the samples alone
+    qsizetype m_position = 0;
+
+    std::mutex m_playedMutex;
+    std::condition_variable m_playedSignal;
+    bool m_played = true; // every sample of the current sound has been handed to the device
 };

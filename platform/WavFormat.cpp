@@ -45,6 +45,7 @@ std::optional<WavFormat> readWavFormat(const QByteArray &wav)
             haveFormat = true;
         } else if (id == "data" && haveFormat) {
             format.dataBytes = std::min<qint64>(size, wav.size() - body);
+            format.dataOffset = body;
             return format;
         }
         at = body + size + (size & 1); // chunks are padded to an even size

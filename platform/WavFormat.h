@@ -11,6 +11,7 @@ struct WavFormat
     int sampleRate = 0;
     int bitsPerSample = 0;
     qint64 dataBytes = 0;
+    qsizetype dataOffset = 0; // where the samples start in the file
 
     qint64 sampleCount() const;
     double durationMs() const;

@@ -1,0 +1,203 @@
+#include "platform/PulseSoundPlayer.h"
+
+#include "platform/WavFormat.h"
+
+#include <pulse/pulseaudio.h>
+
+namespace {
+
+constexpr pa_sample_spec Format { PA_SAMPLE_U8, 22050, 1 };
+constexpr pa_usec_t TargetLatency = 40 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t MinimumRequest = 5 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t CorkDelay = 100 * PA_USEC_PER_MSEC; // after a sound: a sound soon after starts at once
+
+// The mainloop's lock for the lifetime of a scope.
+class Locked
+{
+public:
+    explicit Locked(pa_threaded_mainloop *loop)
+        : m_loop(loop)
+    {
+        pa_threaded_mainloop_lock(m_loop);
+    }
+    ~Locked() { pa_threaded_mainloop_unlock(m_loop); }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
+
+private:
+    pa_threaded_mainloop *m_loop;
+};
+
+void forget(pa_operation *operation)
+{
+    if (operation != nullptr)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+PulseSoundPlayer::PulseSoundPlayer() = default;
+
+PulseSoundPlayer::~PulseSoundPlayer()
+{
+    disconnect();
+}
+
+bool PulseSoundPlayer::open()
+{
+    if (m_loop != nullptr)
+        return streamUsable();
+    m_loop = pa_threaded_mainloop_new();
+    if (m_loop == nullptr)
+        return false;
+    if (connectStream())
+        return true;
+    disconnect();
+    return false;
+}
+
+bool PulseSoundPlayer::connectStream()
+{
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Pomelund");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Pomelund", properties);
+    pa_proplist_free(properties);
+    if (m_context == nullptr)
+        return false;
+    pa_context_set_state_callback(m_context, &PulseSoundPlayer::notify, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || pa_threaded_mainloop_start(m_loop) < 0)
+        return false;
+
+    Locked locked(m_loop);
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+
+    m_stream = pa_stream_new(m_context, "sound", &Format, nullptr);
+    if (m_stream == nullptr)
+        return false;
+    pa_stream_set_state_callback(m_stream, &PulseSoundPlayer::notifyStream, this);
+    // A short target keeps the server's buffer, and so what a flush has to drop, small. The drain that follows
+    // every sound starts one shorter than the server's prebuffer too.
+    pa_buffer_attr buffer;
+    buffer.maxlength = std::uint32_t(-1);
+    buffer.tlength = std::uint32_t(pa_usec_to_bytes(TargetLatency, &Format));
+    buffer.prebuf = std::uint32_t(-1);
+    buffer.minreq = std::uint32_t(pa_usec_to_bytes(MinimumRequest, &Format));
+    buffer.fragsize = std::uint32_t(-1);
+    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        return false;
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state))
+            return false;
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    m_corkTimer = pa_context_rttime_new(m_context, PA_USEC_INVALID, &PulseSoundPlayer::cork, this);
+    return m_corkTimer != nullptr;
+}
+
+void PulseSoundPlayer::disconnect()
+{
+    if (m_loop == nullptr)
+        return;
+    pa_threaded_mainloop_stop(m_loop);
+    if (m_drain != nullptr) {
+        pa_operation_cancel(m_drain);
+        pa_operation_unref(m_drain);
+        m_drain = nullptr;
+    }
+    if (m_corkTimer != nullptr)
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_corkTimer);
+    if (m_stream != nullptr) {
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
+    if (m_context != nullptr) {
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+    }
+    pa_threaded_mainloop_free(m_loop);
+    m_loop = nullptr;
+    m_context = nullptr;
+    m_stream = nullptr;
+    m_corkTimer = nullptr;
+}
+
+bool PulseSoundPlayer::streamUsable() const
+{
+    return m_stream != nullptr && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+}
+
+void PulseSoundPlayer::play(const QByteArray &wav, PlayMode mode)
+{
+    if (!open())
+        return;
+    Locked locked(m_loop);
+    pa_context_rttime_restart(m_context, m_corkTimer, PA_USEC_INVALID);
+    if (m_drain != nullptr) {
+        // The sound it waited for is cut off; its completion no longer matters.
+        pa_operation_cancel(m_drain);
+        pa_operation_unref(m_drain);
+        m_drain = nullptr;
+    }
+    // The server drops what it still holds of the sound before: the cut happens there, at once.
+    forget(pa_stream_flush(m_stream, nullptr, nullptr));
+
+    const std::optional<WavFormat> format = readWavFormat(wav);
+    if (!format || format->audioFormat != 1 || format->channels != Format.channels
+        || format->sampleRate != int(Format.rate) || format->bitsPerSample != 8 || format->dataBytes == 0) {
+        forget(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+        return;
+    }
+    // libpulse copies the samples into its own memory, which the server reads: the caller's buffer is free
+    // again as soon as this returns.
+    pa_stream_write(
+        m_stream, wav.constData() + format->dataOffset, size_t(format->dataBytes), nullptr, 0, PA_SEEK_RELATIVE);
+    forget(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    m_played = false;
+    m_drain = pa_stream_drain(m_stream, &PulseSoundPlayer::played, this);
+
+    if (mode != PlayMode::Wait)
+        return;
+    while (!m_played && streamUsable())
+        pa_threaded_mainloop_wait(m_loop);
+}
+
+void PulseSoundPlayer::notify(pa_context *, void *player)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseSoundPlayer *>(player)->m_loop, 0);
+}
+
+void PulseSoundPlayer::notifyStream(pa_stream *, void *player)
+{
+    pa_threaded_mainloop_signal(static_cast<PulseSoundPlayer *>(player)->m_loop, 0);
+}
+
+// The sound has been played to its end: corked soon, so that the stream stops waking the server.
+void PulseSoundPlayer::played(pa_stream *, int, void *player)
+{
+    auto *self = static_cast<PulseSoundPlayer *>(player);
+    pa_operation_unref(self->m_drain);
+    self->m_drain = nullptr;
+    self->m_played = true;
+    pa_context_rttime_restart(self->m_context, self->m_corkTimer, pa_rtclock_now() + CorkDelay);
+    pa_threaded_mainloop_signal(self->m_loop, 0);
+}
+
+void PulseSoundPlayer::cork(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *player)
+{
+    auto *self = static_cast<PulseSoundPlayer *>(player);
+    pa_context_rttime_restart(self->m_context, self->m_corkTimer, PA_USEC_INVALID);
+    forget(pa_stream_cork(self->m_stream, 1, nullptr, nullptr));
+}

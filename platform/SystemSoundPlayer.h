@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/SoundPlayer.h"
+
+#include <memory>
+
+// Which player the program plays through.
+enum class SoundBackend {
+    None, // not chosen yet
+    Pulse, // a Pulse-protocol sound server
+    Sdl, // no sound server answers: SDL's own audio drivers
+    Silent, // no sound device at all
+};
+
+// The program's player: the first of the Pulse player, the SDL player and the silent player that works here,
+// chosen once. The choice is said on standard error only when it falls back.
+class SystemSoundPlayer : public SoundPlayer
+{
+public:
+    SystemSoundPlayer();
+    ~SystemSoundPlayer() override;
+
+    // Chooses the player, at the first request if not before: asking for a sound server can take a while,
+    // which the program spends after its window is on screen.
+    SoundBackend open();
+    SoundBackend backend() const { return m_backend; }
+    void play(const QByteArray &wav, PlayMode mode) override;
+
+private:
+    std::unique_ptr<SoundPlayer> m_player;
+    SoundBackend m_backend = SoundBackend::None;
+};
