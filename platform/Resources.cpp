@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include "platform/ResourceIds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +16,11 @@ QByteArray readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+bool isScene(int id)
+{
+    return id >= ResourceId::SceneBase && id < ResourceId::FaceBase;
 }
 
 } // namespace
@@ -39,7 +46,21 @@ QString Resources::string(int id) const
 
 QPixmap Resources::picture(int id) const
 {
-    return bitmap(QStringLiteral("%1.bmp").arg(id));
+    if (!isScene(id) || !keepsOneScene())
+        return bitmap(QStringLiteral("%1.bmp").arg(id));
+    if (id != m_sceneId) {
+        // Kept here rather than in Qt's pixmap cache, which would keep every scene ever shown.
+        m_scene = QPixmap();
+        QImage sharp(m_root + QStringLiteral("/bitmap@2x/%1.bmp").arg(id), "BMP");
+        if (sharp.isNull()) {
+            m_scene = bitmap(QStringLiteral("%1.bmp").arg(id));
+        } else {
+            m_scene = QPixmap::fromImage(std::move(sharp));
+            m_scene.setDevicePixelRatio(2);
+        }
+        m_sceneId = id;
+    }
+    return m_scene;
 }
 
 QByteArray Resources::sound(int id) const
@@ -55,7 +76,9 @@ QPixmap Resources::icon() const
 void Resources::decodeAllPictures() const
 {
     const QString folder = m_root + (m_pixelRatio > 1 ? QStringLiteral("/bitmap@2x/") : QStringLiteral("/bitmap/"));
-    const QStringList names = QDir(folder).entryList(QDir::Files);
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    if (keepsOneScene())
+        names.removeIf([](const QString &name) { return isScene(name.section(u'.', 0, 0).toInt()); });
     // Room for all of them, 32 bits a pixel, or the cache would drop the first ones again on a dense screen.
     qint64 bytes = 0;
     for (const QString &name : names) {

@@ -20,11 +20,16 @@ public:
     QByteArray sound(int id) const; // the whole RIFF file, header included
     QPixmap icon() const; // the program's 32 x 32 icon
     // Decodes every picture once, so that Qt's pixmap cache holds them all before a board or scene needs one.
+    // On a dense screen the scenes are left out: four of them would take 12 MiB, so only the scene last shown
+    // is kept, and another is decoded when it is first asked for.
     void decodeAllPictures() const;
 
 private:
     QPixmap bitmap(const QString &name) const;
+    bool keepsOneScene() const { return m_pixelRatio > 1; }
 
     QString m_root;
     qreal m_pixelRatio;
+    mutable int m_sceneId = 0;
+    mutable QPixmap m_scene;
 };
