@@ -1,9 +1,16 @@
-// From a click on the right picture to the next word reaching the audio device, with the program's SDL player
-// on a PulseAudio server, and how soon a new request cuts the sound still playing. The steady clock is read at
-// every click and request; a recording of the sink's monitor shows where each sound reached the device, found
-// by lining the recording up with the sound's own samples.
+// From a click on the right picture to the next word reaching the audio device, with one of the program's
+// players on a PulseAudio server, and how soon a new request cuts the sound still playing. The steady clock is
+// read at every click and request; a recording of the sink's monitor shows where each sound reached the device,
+// found by lining the recording up with the sound's own samples.
 //
-//   pomelund_click_to_sound SOURCE    SOURCE: the monitor of the sink the player plays to, e.g. bench.monitor
+//   pomelund_click_to_sound SOURCE PLAYER    SOURCE: the monitor of the sink the player plays to, e.g.
+//                                            bench.monitor; PLAYER: pulse (the Pulse player) or sdl (the SDL
+//                                            player on SDL's PulseAudio driver)
+//
+// A sound that starts while the sink has already rendered ahead makes the server rewind the sink; the monitor
+// cannot take back what it has delivered, so its recording lacks up to the sink's latency of that sound's start
+// although a listener hears it whole. Sounds are therefore found by their body from 40 ms on, and the samples
+// the monitor lacks before it are counted on their own (start_lost_ms).
 //
 // Prints one "trial ..." line per measurement, then for scripts/bench "name min median max" lines (n/a when no
 // trial could be measured), "effects_with_dropouts N OF" and "trials_left_out N OF".
@@ -11,6 +18,7 @@
 #include "bench/MonitorRecorder.h"
 #include "bench/SoundTrace.h"
 #include "game/GameState.h"
+#include "platform/PulseSoundPlayer.h"
 #include "platform/ResourceIds.h"
 #include "platform/SdlSoundPlayer.h"
 #include "tests/ManualClock.h"
@@ -31,6 +39,7 @@ constexpr auto Quiet = std::chrono::milliseconds(1600); // longer than any word:
 constexpr auto TuneBeforeCut = std::chrono::milliseconds(1000);
 constexpr qint64 Slack = 220; // 10 ms: how far from where it is expected a sound's start is looked for
 constexpr qint64 Piece = 2205; // 100 ms: how much of a sound is looked for, at its start (after its lead-in) or end
+constexpr qint64 Skip = 882; // 40 ms: how much of a sound's start the monitor may lack
 constexpr qint64 DropoutSlack = 2205; // 100 ms: how far a dropout on the way may move a sound's end
 
 double ms(qint64 samples)
@@ -43,10 +52,17 @@ double ms(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// A sound's lead-in silence and its first 100 ms of sound; its last 100 ms.
+// Where a sound's body starts: 40 ms after its first audible sample.
+qint64 bodyStart(const Samples &sound)
+{
+    return std::min<qint64>(qint64(sound.size()), firstSound(sound, 0) + Skip);
+}
+
+// 100 ms of a sound's body; its last 100 ms.
 SampleSpan head(const Samples &sound)
 {
-    return SampleSpan(sound).first(size_t(std::min<qint64>(qint64(sound.size()), firstSound(sound, 0) + Piece)));
+    const qint64 from = bodyStart(sound);
+    return SampleSpan(sound).subspan(size_t(from), size_t(std::min<qint64>(qint64(sound.size()) - from, Piece)));
 }
 
 SampleSpan tail(const Samples &sound)
@@ -115,6 +131,7 @@ public:
         const qint64 endExpected = start.at + qint64(m_effect.size()) - Piece;
         const Match end = locate(m_recording, tail(m_effect), endExpected - DropoutSlack, endExpected + DropoutSlack);
         const qint64 effectEnd = end.at + Piece;
+        m_startLost.add(ms(lostAt(m_effect, start.at)));
         ++m_effects;
         if (!start.exact() || !end.exact() || effectEnd - start.at != qint64(m_effect.size()))
             ++m_effectsWithDropouts;
@@ -138,15 +155,22 @@ public:
     {
         const Match tune = startOf(m_tune, heardAfter(trial.tune));
         const auto requested = qint64(m_recorder.indexAt(trial.word));
-        const Match word
-            = locate(m_recording, head(trial.wordSamples), requested - Slack, requested + qint64(Rate) / 2);
+        const qint64 body = bodyStart(trial.wordSamples);
+        Match word = locate(
+            m_recording, head(trial.wordSamples), requested + body - Skip - Slack, requested + body + qint64(Rate) / 2);
         if (!keep(tune.exact() && word.exact()))
             return;
-
-        m_requestToStart.add(ms(m_recorder.timeOf(double(tune.at)) - trial.tune));
-        m_cut.add(ms(m_recorder.timeOf(double(word.at)) - trial.word));
-        std::printf("trial cut: tune at the device %.1f ms after its request, cut %.1f ms after the next request\n",
-            ms(m_recorder.timeOf(double(tune.at)) - trial.tune), ms(m_recorder.timeOf(double(word.at)) - trial.word));
+        word.at -= body;
+        // The tune's last sample at the device: right before the word's first one there.
+        const qint64 lost = lostAt(trial.wordSamples, word.at);
+        m_startLost.add(ms(lost));
+        const double toTune = ms(m_recorder.timeOf(double(tune.at + lostAt(m_tune, tune.at))) - trial.tune);
+        const double cut = ms(m_recorder.timeOf(double(word.at + lost)) - trial.word);
+        m_requestToStart.add(toTune);
+        m_cut.add(cut);
+        std::printf("trial cut: tune at the device %.1f ms after its request, cut %.1f ms after the next request "
+                    "(the monitor lacks the word's first %.1f ms)\n",
+            toTune, cut, ms(lost));
     }
 
     void print()
@@ -157,6 +181,7 @@ public:
         m_clickToWord.print("click_to_word_heard_ms");
         m_requestToStart.print("request_to_device_ms");
         m_cut.print("request_to_cut_ms");
+        m_startLost.print("start_lost_ms");
         std::printf("effects_with_dropouts %d %d\n", m_effectsWithDropouts, m_effects);
         std::printf("trials_left_out %d %d\n", m_leftOut, m_trials);
     }
@@ -170,11 +195,25 @@ private:
         return heard;
     }
 
-    // The start of the sound whose first audible sample was heard at heard.
+    // The start of the sound whose first audible sample was heard at heard, found by its body: up to Skip of
+    // its start may be missing at the monitor.
     Match startOf(const Samples &sound, qint64 heard) const
     {
+        const qint64 body = bodyStart(sound);
         const qint64 expected = heard - firstSound(sound, 0);
-        return locate(m_recording, head(sound), expected - Slack, expected + Slack);
+        Match match = locate(m_recording, head(sound), expected + body - Skip - Slack, expected + body + Slack);
+        if (match.at >= 0)
+            match.at -= body;
+        return match;
+    }
+
+    // How many of the first samples of the sound that starts at start the recording lacks.
+    qint64 lostAt(const Samples &sound, qint64 start) const
+    {
+        qint64 first = bodyStart(sound);
+        while (first > 0 && start + first > 0 && m_recording[size_t(start + first - 1)] == sound[size_t(first - 1)])
+            --first;
+        return first;
     }
 
     bool keep(bool intact)
@@ -191,7 +230,7 @@ private:
     const Samples &m_recording;
     const Samples m_effect;
     const Samples m_tune;
-    Figures m_afterEffect, m_wordStartAfterEffect, m_clickToEffect, m_clickToWord, m_requestToStart, m_cut;
+    Figures m_afterEffect, m_wordStartAfterEffect, m_clickToEffect, m_clickToWord, m_requestToStart, m_cut, m_startLost;
     int m_effects = 0;
     int m_effectsWithDropouts = 0;
     int m_trials = 0;
@@ -203,11 +242,21 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2)
-        fail("usage: pomelund_click_to_sound SOURCE");
-    SdlSoundPlayer sound;
-    if (!sound.open() || std::strcmp(sound.driverName() ? sound.driverName() : "", "pulseaudio") != 0)
-        fail("SDL plays through no PulseAudio server");
+    if (app.arguments().size() != 3)
+        fail("usage: pomelund_click_to_sound SOURCE pulse|sdl");
+    PulseSoundPlayer pulse;
+    SdlSoundPlayer sdl;
+    SoundPlayer *player = nullptr;
+    if (app.arguments().at(2) == QLatin1String("pulse")) {
+        if (!pulse.open())
+            fail("no PulseAudio server answers");
+        player = &pulse;
+    } else {
+        if (!sdl.open() || std::strcmp(sdl.driverName() ? sdl.driverName() : "", "pulseaudio") != 0)
+            fail("SDL plays through no PulseAudio server");
+        player = &sdl;
+    }
+    SoundPlayer &sound = *player;
     MonitorRecorder recorder(app.arguments().at(1));
     if (!recorder.start())
         fail("parec cannot be started");

@@ -59,6 +59,21 @@ void SetupBoardAtPauseEnd(benchmark::State &bench, bool cold)
     }
 }
 
+// The end of the pause before a board of the next level: as above, on the next level's scene. On a dense
+// screen only one scene is kept decoded, so the new level's scene is decoded here.
+void SetupBoardAtLevelChange(benchmark::State &bench, bool)
+{
+    RunningGame run;
+    Form2 &form = *run.game.form;
+    for (auto _ : bench) {
+        form.Timer1.stop();
+        run.game.state().nLevel = int16_t((run.game.state().nLevel + 1) % 4);
+        run.game.state().nPause = 5;
+        form.Timer2.start();
+        run.clock.advance(form.Timer2.interval());
+    }
+}
+
 // A right answer up to the next target: the effect (in virtual time), the score, the next picture and word.
 void RightAnswerToNextTarget(benchmark::State &bench, bool)
 {
@@ -113,6 +128,7 @@ int main(int argc, char **argv)
     using Case = std::tuple<const char *, void (*)(benchmark::State &, bool), bool>;
     for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
              Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
+             Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange, false },
              Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
              Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true },
              Case { "DecodeAllPictures", &DecodeAllPictures, true } })
