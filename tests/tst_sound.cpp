@@ -329,5 +329,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SoundTest)
+QTEST_MAIN(SoundTest)
 #include "tst_sound.moc"
