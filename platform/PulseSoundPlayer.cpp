@@ -28,6 +28,12 @@ private:
     pa_threaded_mainloop *m_loop;
 };
 
+// A state callback: whoever waits on the mainloop looks at the new state.
+template <typename Object> void wake(Object *, void *loop)
+{
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+}
+
 void forget(pa_operation *operation)
 {
     if (operation != nullptr)
@@ -65,7 +71,7 @@ bool PulseSoundPlayer::connectStream()
     pa_proplist_free(properties);
     if (m_context == nullptr)
         return false;
-    pa_context_set_state_callback(m_context, &PulseSoundPlayer::notify, this);
+    pa_context_set_state_callback(m_context, &wake<pa_context>, m_loop);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
         || pa_threaded_mainloop_start(m_loop) < 0)
         return false;
@@ -83,7 +89,7 @@ bool PulseSoundPlayer::connectStream()
     m_stream = pa_stream_new(m_context, "sound", &Format, nullptr);
     if (m_stream == nullptr)
         return false;
-    pa_stream_set_state_callback(m_stream, &PulseSoundPlayer::notifyStream, this);
+    pa_stream_set_state_callback(m_stream, &wake<pa_stream>, m_loop);
     // A short target keeps the server's buffer, and so what a flush has to drop, small. The drain that follows
     // every sound starts one shorter than the server's prebuffer too.
     pa_buffer_attr buffer;
@@ -155,8 +161,7 @@ void PulseSoundPlayer::play(const QByteArray &wav, PlayMode mode)
     forget(pa_stream_flush(m_stream, nullptr, nullptr));
 
     const std::optional<WavFormat> format = readWavFormat(wav);
-    if (!format || format->audioFormat != 1 || format->channels != Format.channels
-        || format->sampleRate != int(Format.rate) || format->bitsPerSample != 8 || format->dataBytes == 0) {
+    if (!format || !format->isMono8Bit(int(Format.rate))) {
         forget(pa_stream_cork(m_stream, 1, nullptr, nullptr));
         return;
     }
@@ -172,16 +177,6 @@ void PulseSoundPlayer::play(const QByteArray &wav, PlayMode mode)
         return;
     while (!m_played && streamUsable())
         pa_threaded_mainloop_wait(m_loop);
-}
-
-void PulseSoundPlayer::notify(pa_context *, void *player)
-{
-    pa_threaded_mainloop_signal(static_cast<PulseSoundPlayer *>(player)->m_loop, 0);
-}
-
-void PulseSoundPlayer::notifyStream(pa_stream *, void *player)
-{
-    pa_threaded_mainloop_signal(static_cast<PulseSoundPlayer *>(player)->m_loop, 0);
 }
 
 // The sound has been played to its end: corked soon, so that the stream stops waking the server.

@@ -13,6 +13,7 @@ struct pa_operation;
 // as long as the player, 8-bit mono 22 050 Hz. A request flushes the stream, so the server itself drops what is
 // still to be played, writes the whole sound and uncorks; 100 ms after the sound has played the stream is
 // corked again, and then neither the player's thread nor the server's stream wakes up until the next request.
+// Wait mode returns when the server reports the sound played to its end.
 class PulseSoundPlayer : public SoundPlayer
 {
 public:
@@ -29,8 +30,6 @@ private:
     bool connectStream();
     bool streamUsable() const;
     void disconnect();
-    static void notify(pa_context *, void *player);
-    static void notifyStream(pa_stream *, void *player);
     static void played(pa_stream *, int success, void *player);
     static void cork(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *player);
 

@@ -101,8 +101,7 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
     if (!open())
         return;
     const std::optional<WavFormat> format = readWavFormat(wav);
-    const bool playable = format && format->audioFormat == 1 && format->channels == 1
-        && format->sampleRate == SampleRate && format->bitsPerSample == 8 && format->dataBytes > 0;
+    const bool playable = format && format->isMono8Bit(SampleRate);
     // The player's own copy: the caller may refill its buffer at once.
     QByteArray sound = playable ? QByteArray(wav.constData() + format->dataOffset, format->dataBytes) : QByteArray();
     {

@@ -27,6 +27,11 @@ double WavFormat::durationMs() const
     return sampleRate > 0 ? 1000.0 * double(sampleCount()) / sampleRate : 0.0;
 }
 
+bool WavFormat::isMono8Bit(int rate) const
+{
+    return audioFormat == 1 && channels == 1 && bitsPerSample == 8 && sampleRate == rate && dataBytes > 0;
+}
+
 std::optional<WavFormat> readWavFormat(const QByteArray &wav)
 {
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")

@@ -15,6 +15,8 @@ struct WavFormat
 
     qint64 sampleCount() const;
     double durationMs() const;
+    // Unsigned 8-bit mono PCM at sampleRate with at least one sample: what the players play as it is.
+    bool isMono8Bit(int sampleRate) const;
 };
 
 // nullopt unless wav is a RIFF WAVE file with a "fmt " chunk followed somewhere by a "data" chunk.
