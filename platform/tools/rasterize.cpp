@@ -21,6 +21,11 @@ int fail(const QString &message)
     return 1;
 }
 
+QString dimensions(QSize size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
 QDomElement elementWithId(const QDomElement &root, const QString &id)
 {
     if (root.attribute(QStringLiteral("id")) == id)
@@ -72,12 +77,8 @@ int main(int argc, char **argv)
     if (!renderer.isValid())
         return fail(args[0] + QStringLiteral(" is not a valid SVG"));
     if (renderer.defaultSize() != size)
-        return fail(QStringLiteral("%1 is %2 x %3, expected %4 x %5")
-                        .arg(args[0])
-                        .arg(renderer.defaultSize().width())
-                        .arg(renderer.defaultSize().height())
-                        .arg(size.width())
-                        .arg(size.height()));
+        return fail(
+            QStringLiteral("%1 is %2, expected %3").arg(args[0], dimensions(renderer.defaultSize()), dimensions(size)));
 
     QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
