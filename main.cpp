@@ -7,11 +7,20 @@
 #include "platform/SystemSoundPlayer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
+    // A shell outside a login session, such as a root shell, has no XDG_RUNTIME_DIR; Qt would warn at every start
+    // and then use this same private folder.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QDir::home().dirName();
+        QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
     installSongFont();
 
     Resources resources;
