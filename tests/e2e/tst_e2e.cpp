@@ -379,10 +379,17 @@ void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 void GameInXServer::closingTheInstructionsLeavesTheStartButtonDead()
 {
     QVERIFY(m_x.closeWindow(m_instructions));
+    // Wine may drop a close message that comes while it is still activating the window: it is sent again for as
+    // long as the window shows.
     QVERIFY2(waitForScreen([&](const QImage &) {
-        return !m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
-            QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
-            QStringLiteral("^Form1$") });
+        const bool open
+            = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                              QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
+                              QStringLiteral("^Form1$") })
+                  .has_value();
+        if (open)
+            m_x.closeWindow(m_instructions);
+        return !open;
     }),
         "the instructions did not close");
     QVERIFY(click(StartButton));
