@@ -4,20 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-
-QString RankFolder::perUser()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("pomelund"));
-}
-
-// The installed desktop entry is named by the application id of packaging/CMakeLists.txt.
-bool RankFolder::isInstalled(const QString &programFolder)
-{
-    return QFileInfo::exists(
-        QDir(programFolder).filePath(QStringLiteral("../share/applications/io.github.pomelund.Pomelund.desktop")));
-}
 
 QString RankFolder::choose(const QString &programFolder, const QString &perUser)
 {

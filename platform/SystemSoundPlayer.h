@@ -10,10 +10,12 @@ enum class SoundBackend {
     Pulse, // a Pulse-protocol sound server
     Sdl, // no sound server answers: SDL's own audio drivers
     Silent, // no sound device at all
+    WinMM, // Windows' own PlaySound
 };
 
 // The program's player: the first of the Pulse player, the SDL player and the silent player that works here,
-// chosen once. The choice is said on standard error only when it falls back.
+// chosen once; on Windows the WinMM player, or the silent one without a sound device. The choice is said on
+// standard error only when it falls back.
 class SystemSoundPlayer : public SoundPlayer
 {
 public:

@@ -1,10 +1,9 @@
-// The platform layer: virtual time, timers, sound playback and control arrays.
+// The platform layer: virtual time, timers, the test sound player and control arrays.
 #include "platform/ControlArray.h"
 #include "platform/PictureBox.h"
 #include "platform/QtTimerDriver.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
@@ -161,32 +160,6 @@ private Q_SLOTS:
         QCOMPARE(player.requests()[0].mode, PlayMode::Wait);
         QCOMPARE(player.requests()[1].mode, PlayMode::Background);
         QCOMPARE(player.requests()[1].at, 360);
-    }
-
-    // The program's player: a background request returns at once with its sound queued, a new request stops
-    // the sound still playing, an empty buffer plays nothing, and wait mode returns when the sound has been
-    // played. Without an audio server it plays on SDL's dummy driver.
-    void sdlPlayerKeepsOneSoundAtATime()
-    {
-        SdlSoundPlayer player;
-        if (!player.open())
-            QSKIP("no audio device, not even SDL's dummy driver");
-        const QByteArray tune = Resources().sound(123);
-        const QByteArray right = Resources().sound(122);
-        player.play(tune, PlayMode::Background);
-        QVERIFY(player.queuedBytes() > quint32(tune.size() / 2));
-
-        QByteArray buffer = right;
-        player.play(buffer, PlayMode::Background);
-        buffer.fill('\0'); // the player has its own copy
-        QVERIFY(player.queuedBytes() <= quint32(right.size()));
-        QVERIFY(player.queuedBytes() > 0);
-
-        player.play(QByteArray(), PlayMode::Background);
-        QCOMPARE(player.queuedBytes(), 0u);
-
-        player.play(Resources().sound(121), PlayMode::Wait);
-        QCOMPARE(player.queuedBytes(), 0u);
     }
 
     // A new element copies element 0's picture and geometry, starts hidden, and reports clicks by its index.

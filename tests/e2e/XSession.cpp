@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +20,19 @@ constexpr int StopTimeoutMs = 5000;
 void endWithParent(QProcess &process)
 {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 void stop(QProcess &process)
@@ -59,15 +73,18 @@ XSession::~XSession()
     stop(m_server);
 }
 
-QString XSession::start(const QString &program)
+QString XSession::start(const QString &program, const QString &launcher)
 {
     const QString home = m_folder.filePath(QStringLiteral("home"));
     const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-    const QString copy = m_folder.filePath(QStringLiteral("pomelund"));
     if (!m_folder.isValid() || !QDir().mkpath(home) || !QDir().mkpath(runtime)
         || !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return QStringLiteral("cannot make the temporary folders");
-    if (!QFile::copy(program, copy))
+    const QFileInfo original(program);
+    m_programFolder = launcher.isEmpty() ? m_folder.path() : m_folder.filePath(QStringLiteral("program"));
+    const QString copy
+        = m_programFolder + (launcher.isEmpty() ? QStringLiteral("/pomelund") : u'/' + original.fileName());
+    if (launcher.isEmpty() ? !QFile::copy(program, copy) : !copyFolder(original.path(), m_programFolder))
         return QStringLiteral("cannot copy ") + program;
 
     // Xvfb picks a free display itself and writes its number once it accepts clients. 96 dpi keeps Qt at one
@@ -91,10 +108,18 @@ QString XSession::start(const QString &program)
     m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
+    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : outside.keys()) {
+        if (!launcher.isEmpty() && name.startsWith(QStringLiteral("WINE")))
+            m_environment.insert(name, outside.value(name));
+    }
 
     m_program.setProcessEnvironment(m_environment);
-    m_program.setWorkingDirectory(m_folder.path());
-    m_program.start(copy, {});
+    m_program.setWorkingDirectory(m_programFolder);
+    if (launcher.isEmpty())
+        m_program.start(copy, {});
+    else
+        m_program.start(launcher, { copy });
     if (!m_program.waitForStarted(StartTimeoutMs))
         return QStringLiteral("cannot start %1: %2").arg(copy, m_program.errorString());
     return {};

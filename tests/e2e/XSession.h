@@ -20,11 +20,13 @@ public:
     ~XSession();
 
     // Starts Xvfb and, once it accepts clients, a copy of program. Empty on success, otherwise what went wrong.
-    QString start(const QString &program);
+    // With a launcher (wine64 for a Windows program) the program is started through it, copied with its whole
+    // folder, the libraries beside it, and gets the test's WINE* variables.
+    QString start(const QString &program, const QString &launcher);
 
     qint64 programId() const { return m_program.processId(); }
     bool programRuns() const { return m_program.state() == QProcess::Running; }
-    QString programFolder() const { return m_folder.path(); } // where the copy runs from, and keeps its scores
+    QString programFolder() const { return m_programFolder; } // where the copy runs from, and keeps its scores
 
     // Asks a window to close as its close box does, with WM_DELETE_WINDOW; there is no window manager to do it.
     bool closeWindow(const QString &window);
@@ -37,6 +39,7 @@ private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
 
     QTemporaryDir m_folder;
+    QString m_programFolder;
     QProcessEnvironment m_environment;
     QProcess m_server;
     QProcess m_program;

@@ -1,7 +1,9 @@
 // The built program in a real X server, driven as a child drives it, with the mouse, and checked from what is on
 // the screen. The steps play one game in order; after a step fails, the ones after it are skipped.
 //
-//   tst_e2e PROGRAM BITMAP_FOLDER [QtTest options]
+//   tst_e2e [--with LAUNCHER] PROGRAM BITMAP_FOLDER [QtTest options]
+//
+// With a launcher the program is started through it: a Windows program through Wine's wine64, for instance.
 //
 // Exits with 77, which CTest counts as skipped, where Xvfb, xdotool or ImageMagick's import is missing.
 #include "tests/e2e/XSession.h"
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -75,8 +78,9 @@ class GameInXServer : public QObject
 {
     Q_OBJECT
 public:
-    GameInXServer(QString program, QString bitmaps)
-        : m_program(std::move(program))
+    GameInXServer(QString launcher, QString program, QString bitmaps)
+        : m_launcher(std::move(launcher))
+        , m_program(std::move(program))
         , m_bitmaps(std::move(bitmaps))
     { }
 
@@ -109,7 +113,9 @@ private:
     int hintedCell(const QImage &screen) const; // the board position of the hinted picture, or -1
     std::optional<QString> findWindow(const QString &caption); // the visible window of the program with caption
 
+    QString m_launcher;
     QString m_program;
+    QPoint m_client = WindowPlace; // where the game window's client area is on the screen
     QString m_bitmaps;
     XSession m_x;
     QList<QImage> m_words;
@@ -127,7 +133,7 @@ QImage GameInXServer::bitmap(int id) const
 
 QImage GameInXServer::clientPart(const QImage &screen, const QRect &rect) const
 {
-    return screen.copy(rect.translated(WindowPlace)).convertToFormat(QImage::Format_RGB888);
+    return screen.copy(rect.translated(m_client)).convertToFormat(QImage::Format_RGB888);
 }
 
 int GameInXServer::wordAt(const QImage &screen, const QRect &rect) const
@@ -158,7 +164,7 @@ bool GameInXServer::waitForScreen(const std::function<bool(const QImage &)> &hol
 // A left click in the middle of a control of the game window; the pointer then moves off the window.
 bool GameInXServer::click(const QRect &control)
 {
-    const QPoint at = control.center() + WindowPlace;
+    const QPoint at = control.center() + m_client;
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
@@ -169,7 +175,7 @@ bool GameInXServer::click(const QRect &control)
 // Two left clicks in the middle of a control, delayMs apart, as xdotool makes a double-click.
 bool GameInXServer::doubleClick(const QRect &control, int delayMs)
 {
-    const QPoint at = control.center() + WindowPlace;
+    const QPoint at = control.center() + m_client;
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
@@ -207,7 +213,7 @@ void GameInXServer::initTestCase()
         m_words << bitmap(id);
         QCOMPARE(m_words.last().size(), PictureSize);
     }
-    const QString error = m_x.start(m_program);
+    const QString error = m_x.start(m_program, m_launcher);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -250,9 +256,19 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
         if (pair.size() == 2)
             geometry[pair[0]] = pair[1].toInt();
     }
-    QCOMPARE(QRect(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")], geometry[QStringLiteral("WIDTH")],
-                 geometry[QStringLiteral("HEIGHT")]),
-        QRect(WindowPlace, WindowSize));
+    const QRect client(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")], geometry[QStringLiteral("WIDTH")],
+        geometry[QStringLiteral("HEIGHT")]);
+    m_client = client.topLeft();
+    const QRect outer(WindowPlace, WindowSize);
+    if (m_launcher.isEmpty()) {
+        QCOMPARE(client, outer);
+    } else {
+        // Under Wine the frame stays Windows': Wine draws none without a window manager, and the client area is
+        // what is left of the outer window below the caption.
+        QVERIFY2(outer.contains(client), "the client area is outside the window's outer rectangle");
+        QCOMPARE(client.bottomRight(), outer.bottomRight());
+        QCOMPARE(client.width(), WindowSize.width());
+    }
 }
 
 // Before the start button is clicked, no word picture shows, neither on the board nor as the hint.
@@ -363,10 +379,17 @@ void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 void GameInXServer::closingTheInstructionsLeavesTheStartButtonDead()
 {
     QVERIFY(m_x.closeWindow(m_instructions));
+    // Wine may drop a close message that comes while it is still activating the window: it is sent again for as
+    // long as the window shows.
     QVERIFY2(waitForScreen([&](const QImage &) {
-        return !m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
-            QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
-            QStringLiteral("^Form1$") });
+        const bool open
+            = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                              QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
+                              QStringLiteral("^Form1$") })
+                  .has_value();
+        if (open)
+            m_x.closeWindow(m_instructions);
+        return !open;
     }),
         "the instructions did not close");
     QVERIFY(click(StartButton));
@@ -397,8 +420,14 @@ void GameInXServer::theNameOfTheGameThatEndedIsSaved()
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: tst_e2e PROGRAM BITMAP_FOLDER [QtTest options]\n");
+    QString launcher;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--with") == 0) {
+        launcher = QString::fromLocal8Bit(argv[2]);
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::fprintf(stderr, "usage: tst_e2e [--with LAUNCHER] PROGRAM BITMAP_FOLDER [QtTest options]\n");
         return 2;
     }
     const QStringList missing = XSession::missingTools();
@@ -407,9 +436,9 @@ int main(int argc, char **argv)
         return SkipExitCode;
     }
     QCoreApplication app(argc, argv);
-    GameInXServer test(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    GameInXServer test(launcher, QString::fromLocal8Bit(argv[first]), QString::fromLocal8Bit(argv[first + 1]));
     std::vector<char *> options { argv[0] };
-    options.insert(options.end(), argv + 3, argv + argc);
+    options.insert(options.end(), argv + first + 2, argv + argc);
     return QTest::qExec(&test, int(options.size()), options.data());
 }
 

@@ -1,0 +1,31 @@
+#include "leaderboard/RankFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <shlobj.h>
+
+// Windows: per-user data in the roaming application data (%APPDATA%), and the installer records the folder it
+// installed to in the registry, for the user or for all users; an unpacked zip has no such record.
+QString RankFolder::perUser()
+{
+    PWSTR path = nullptr;
+    QString folder;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path) == S_OK)
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    CoTaskMemFree(path);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pomelund"));
+}
+
+bool RankFolder::isInstalled(const QString &programFolder)
+{
+    const QString program = QFileInfo(programFolder).canonicalFilePath();
+    for (const QString &key : { QStringLiteral("HKEY_CURRENT_USER\\Software\\Pomelund"),
+             QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Pomelund") }) {
+        const QString installed
+            = QSettings(key, QSettings::NativeFormat).value(QStringLiteral("InstallDir")).toString();
+        if (!installed.isEmpty() && QFileInfo(installed).canonicalFilePath() == program)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,104 @@
+// The small-file access the leaderboard stands on, in the parts every platform's implementation shares: whole
+// reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
+// removed, and an exclusive lock.
+#include "platform/SafeFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class SafeFileTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A regular file within the limit is read whole; nothing of that name is missing; a folder in its place
+    // and a file larger than the limit are unreadable, never read in part.
+    void onlyARegularFileWithinTheLimitIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
+        QCOMPARE(SafeFile::read(path, 100).status, SafeFile::Status::Missing);
+        put(path, "Tom,5\r\n");
+        const SafeFile::Contents contents = SafeFile::read(path, 100);
+        QCOMPARE(contents.status, SafeFile::Status::Read);
+        QCOMPARE(contents.bytes, QByteArray("Tom,5\r\n"));
+        QCOMPARE(SafeFile::read(path, 6).status, SafeFile::Status::Unreadable);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(SafeFile::read(path, 100).status, SafeFile::Status::Unreadable);
+    }
+
+    // Replacing puts the new bytes in place of the old file, or creates it, and leaves no temporary beside it;
+    // a folder in its place stays, and the replacement fails.
+    void replacingLeavesTheNewFileAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
+        QVERIFY(SafeFile::replace(path, "0,0\r\n"));
+        put(path, "old\r\n");
+        QVERIFY(SafeFile::replace(path, "Tom,5\r\n"));
+        QCOMPARE(SafeFile::read(path, 100).bytes, QByteArray("Tom,5\r\n"));
+        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
+        QVERIFY(!SafeFile::replace(path, "Tom,5\r\n"));
+        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+    }
+
+    // Temporaries a killed writer left beside the file go once they are older than the age given; a fresh one
+    // and other files stay.
+    void staleTemporariesGoAndNothingElse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
+        put(path, "Tom,5\r\n");
+        put(path + QStringLiteral(".Xq3RtZ"), "Tom,1");
+        put(path + QStringLiteral(".fresh1"), "Tom,2");
+        put(path + QStringLiteral(".notes"), "keep");
+        QFile old(path + QStringLiteral(".Xq3RtZ"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        old.close();
+        SafeFile::removeStaleTemporaries(path, 60s);
+        QCOMPARE(entries(dir),
+            QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.fresh1"),
+                QStringLiteral("tivro1.tmp.notes") }));
+    }
+
+    // The lock is held by one holder at a time; a second one gives up after its wait, and gets it once the first
+    // lets go.
+    void theLockIsExclusive()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp.lock"));
+        auto first = std::make_unique<SafeFile::Lock>(path, 0ms);
+        QVERIFY(first->isHeld());
+        QVERIFY(!SafeFile::Lock(path, 20ms).isHeld());
+        first.reset();
+        QVERIFY(SafeFile::Lock(path, 0ms).isHeld());
+    }
+};
+
+QTEST_GUILESS_MAIN(SafeFileTest)
+#include "tst_safefile.moc"
