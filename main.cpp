@@ -1,5 +1,6 @@
 #include "game/Form2.h"
 #include "leaderboard/RankFolder.h"
+#include "platform/AppFolders.h"
 #include "platform/QtTimerDriver.h"
 #include "platform/RandomSource.h"
 #include "platform/Resources.h"
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
     SystemSoundPlayer sound;
     QtTimerDriver timers;
     ClockSeededRandom random;
-    const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), RankFolder::perUser());
+    const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
     // The window first; then the choice of the sound player, and every picture decoded once, so that no board

@@ -1,5 +1,6 @@
 #include "leaderboard/RankFolder.h"
 
+#include "platform/AppFolders.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@ QString RankFolder::choose(const QString &programFolder, const QString &perUser)
 {
     const QFileInfo program(programFolder);
     const bool usable = program.isDir() && program.isWritable() && SafeFile::isOwnFolder(programFolder);
-    if ((usable && !isInstalled(programFolder)) || perUser.isEmpty())
+    if ((usable && !AppFolders::isInstalled(programFolder)) || perUser.isEmpty())
         return programFolder;
     QDir().mkpath(perUser);
     return QDir::cleanPath(perUser);

@@ -1,6 +1,7 @@
 // The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
 #include "leaderboard/RankFolder.h"
 #include "leaderboard/RankTable.h"
+#include "platform/AppFolders.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QCoreApplication>
@@ -608,7 +609,7 @@ private Q_SLOTS:
         const QString perUser = root.filePath(QStringLiteral("home/.local/share/pomelund"));
         const QString chosen = RankFolder::choose(programFolder, perUser);
         QCOMPARE(chosen, inProgramFolder ? programFolder : perUser);
-        QCOMPARE(RankFolder::isInstalled(programFolder), program == QStringLiteral("installed"));
+        QCOMPARE(AppFolders::isInstalled(programFolder), program == QStringLiteral("installed"));
         QVERIFY(QFileInfo(chosen).isDir());
         QVERIFY(RankTable().createFile(RankTable::filePath(chosen + u'/', 1)));
         chmod(path.constData(), 0755); // lets the temporary folder be removed
@@ -643,7 +644,7 @@ private Q_SLOTS:
             qputenv("XDG_DATA_HOME", QFile::encodeName(folder.dir.filePath(QStringLiteral("data"))));
         else
             qunsetenv("XDG_DATA_HOME");
-        const QString perUser = RankFolder::perUser();
+        const QString perUser = AppFolders::perUser();
         qputenv("HOME", home);
         if (data.isNull())
             qunsetenv("XDG_DATA_HOME");

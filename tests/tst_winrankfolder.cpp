@@ -1,6 +1,7 @@
 // Where the leaderboard lives on Windows: per user in the roaming application data, and a program started from
 // the folder its installer recorded in the registry counts as installed.
 #include "leaderboard/RankFolder.h"
+#include "platform/AppFolders.h"
 
 #include <QDir>
 #include <QSettings>
@@ -20,14 +21,14 @@ private Q_SLOTS:
         const QVariant before = user.value(QStringLiteral("InstallDir"));
         user.setValue(QStringLiteral("InstallDir"), QDir::toNativeSeparators(installed.path()));
         user.sync();
-        QVERIFY(RankFolder::isInstalled(installed.path()));
-        QVERIFY(!RankFolder::isInstalled(unpacked.path()));
+        QVERIFY(AppFolders::isInstalled(installed.path()));
+        QVERIFY(!AppFolders::isInstalled(unpacked.path()));
         QCOMPARE(RankFolder::choose(installed.path(), unpacked.filePath(QStringLiteral("pomelund"))),
             unpacked.filePath(QStringLiteral("pomelund")));
 
         user.remove(QStringLiteral("InstallDir"));
         user.sync();
-        QVERIFY(!RankFolder::isInstalled(installed.path()));
+        QVERIFY(!AppFolders::isInstalled(installed.path()));
         if (before.isValid())
             user.setValue(QStringLiteral("InstallDir"), before);
     }
@@ -37,7 +38,7 @@ private Q_SLOTS:
     {
         const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
         QVERIFY(!appData.isEmpty());
-        QCOMPARE(QDir::cleanPath(RankFolder::perUser()), QDir::cleanPath(appData + QStringLiteral("/pomelund")));
+        QCOMPARE(QDir::cleanPath(AppFolders::perUser()), QDir::cleanPath(appData + QStringLiteral("/pomelund")));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "leaderboard/RankFolder.h"
+#include "platform/AppFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 
 // Windows: per-user data in the roaming application data (%APPDATA%), and the installer records the folder it
 // installed to in the registry, for the user or for all users; an unpacked zip has no such record.
-QString RankFolder::perUser()
+QString AppFolders::perUser()
 {
     PWSTR path = nullptr;
     QString folder;
@@ -17,7 +17,7 @@ QString RankFolder::perUser()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pomelund"));
 }
 
-bool RankFolder::isInstalled(const QString &programFolder)
+bool AppFolders::isInstalled(const QString &programFolder)
 {
     const QString program = QFileInfo(programFolder).canonicalFilePath();
     for (const QString &key : { QStringLiteral("HKEY_CURRENT_USER\\Software\\Pomelund"),

@@ -1,18 +1,18 @@
-#include "leaderboard/RankFolder.h"
+#include "platform/AppFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 // The freedesktop.org layout: per-user data under $XDG_DATA_HOME, an installation under a prefix with share/.
-QString RankFolder::perUser()
+QString AppFolders::perUser()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("pomelund"));
 }
 
 // The installed desktop entry is named by the application id of packaging/CMakeLists.txt.
-bool RankFolder::isInstalled(const QString &programFolder)
+bool AppFolders::isInstalled(const QString &programFolder)
 {
     return QFileInfo::exists(
         QDir(programFolder).filePath(QStringLiteral("../share/applications/io.github.pomelund.Pomelund.desktop")));
