@@ -1,11 +1,9 @@
 #include "platform/SafeFile.h"
 
+#include "platform/SafeFileNames.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -16,8 +14,6 @@
 // POSIX: lstat before opening, so that no link, FIFO or device is ever opened, and O_NOFOLLOW | O_NONBLOCK with
 // a check of the opened file against what lstat saw, so that one swapped in between is refused too.
 namespace {
-
-constexpr int TemporarySuffixLength = 6;
 
 QByteArray nameOf(const QString &path)
 {
@@ -49,15 +45,6 @@ bool writeAll(int fd, QByteArrayView bytes)
         done += n;
     }
     return true;
-}
-
-QString temporaryName(const QString &path)
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + u'.';
-    for (int i = 0; i < TemporarySuffixLength; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-    return name;
 }
 
 } // namespace
@@ -101,7 +88,7 @@ bool SafeFile::replace(const QString &path, QByteArrayView bytes)
     int fd = -1;
     // O_EXCL: a name someone has put a link or a file at is never opened, another name is tried.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = nameOf(temporaryName(path));
+        temporary = nameOf(SafeFileNames::temporaryFor(path));
         fd = uninterrupted(
             [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
         if (fd < 0 && errno != EEXIST)
@@ -121,17 +108,9 @@ bool SafeFile::replace(const QString &path, QByteArrayView bytes)
 
 void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge)
 {
-    const QFileInfo file(path);
-    const QDir folder = file.absoluteDir();
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(TemporarySuffixLength)));
     const std::time_t oldest = std::time(nullptr) - std::time_t(maxAge.count());
-    const QStringList candidates
-        = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : candidates) {
-        if (!pattern.match(entry).hasMatch())
-            continue;
-        const QByteArray name = nameOf(folder.filePath(entry));
+    for (const QString &temporary : SafeFileNames::temporariesOf(path)) {
+        const QByteArray name = nameOf(temporary);
         struct stat seen = {};
         if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
             ::unlink(name.constData());

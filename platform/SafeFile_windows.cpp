@@ -1,10 +1,8 @@
 #include "platform/SafeFile.h"
+#include "platform/SafeFileNames.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <windows.h>
 
 // Windows: every file is opened with FILE_FLAG_OPEN_REPARSE_POINT, so that a link (a symbolic link or a
@@ -13,7 +11,6 @@
 // a writer from replacing the file.
 namespace {
 
-constexpr int TemporarySuffixLength = 6;
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::wstring nameOf(const QString &path)
@@ -59,15 +56,6 @@ bool writeAll(HANDLE handle, QByteArrayView bytes)
     return true;
 }
 
-QString temporaryName(const QString &path)
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + u'.';
-    for (int i = 0; i < TemporarySuffixLength; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-    return name;
-}
-
 } // namespace
 
 SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
@@ -104,7 +92,7 @@ bool SafeFile::replace(const QString &path, QByteArrayView bytes)
     HANDLE created = INVALID_HANDLE_VALUE;
     // CREATE_NEW: a name someone has put something at is never opened, another name is tried.
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = nameOf(temporaryName(path));
+        temporary = nameOf(SafeFileNames::temporaryFor(path));
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
@@ -124,20 +112,12 @@ bool SafeFile::replace(const QString &path, QByteArrayView bytes)
 
 void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge)
 {
-    const QFileInfo file(path);
-    const QDir folder = file.absoluteDir();
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(TemporarySuffixLength)));
     FILETIME now {};
     GetSystemTimeAsFileTime(&now);
     const auto ticks = [](const FILETIME &time) { return (quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
     const quint64 oldest = ticks(now) - quint64(maxAge.count()) * 10'000'000; // FILETIME counts 100 ns
-    const QStringList candidates
-        = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : candidates) {
-        if (!pattern.match(entry).hasMatch())
-            continue;
-        const std::wstring name = nameOf(folder.filePath(entry));
+    for (const QString &temporary : SafeFileNames::temporariesOf(path)) {
+        const std::wstring name = nameOf(temporary);
         WIN32_FILE_ATTRIBUTE_DATA seen {};
         if (GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &seen)
             && (seen.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0
