@@ -1,7 +1,5 @@
 #include "platform/SystemSoundPlayer.h"
 
-#include "platform/PulseSoundPlayer.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/SilentSoundPlayer.h"
 
 #include <cstdio>
@@ -11,20 +9,8 @@ SystemSoundPlayer::~SystemSoundPlayer() = default;
 
 SoundBackend SystemSoundPlayer::open()
 {
-    if (m_backend != SoundBackend::None)
-        return m_backend;
-    if (auto pulse = std::make_unique<PulseSoundPlayer>(); pulse->open()) {
-        m_player = std::move(pulse);
-        m_backend = SoundBackend::Pulse;
-    } else if (auto sdl = std::make_unique<SdlSoundPlayer>(); sdl->open()) {
-        std::fprintf(stderr, "pomelund: no sound server answers; playing through SDL's %s driver\n", sdl->driverName());
-        m_player = std::move(sdl);
-        m_backend = SoundBackend::Sdl;
-    } else {
-        std::fprintf(stderr, "pomelund: no sound device; the game goes on without sound\n");
-        m_player = std::make_unique<SilentSoundPlayer>();
-        m_backend = SoundBackend::Silent;
-    }
+    if (m_backend == SoundBackend::None)
+        choose();
     return m_backend;
 }
 
@@ -32,4 +18,16 @@ void SystemSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 {
     open();
     m_player->play(wav, mode);
+}
+
+void SystemSoundPlayer::use(std::unique_ptr<SoundPlayer> player, SoundBackend backend)
+{
+    m_player = std::move(player);
+    m_backend = backend;
+}
+
+void SystemSoundPlayer::useSilence()
+{
+    std::fprintf(stderr, "pomelund: no sound device; the game goes on without sound\n");
+    use(std::make_unique<SilentSoundPlayer>(), SoundBackend::Silent);
 }

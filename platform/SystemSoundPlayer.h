@@ -29,6 +29,10 @@ public:
     void play(const QByteArray &wav, PlayMode mode) override;
 
 private:
+    void choose(); // the platform's own choice, made once
+    void use(std::unique_ptr<SoundPlayer> player, SoundBackend backend);
+    void useSilence(); // no sound device: said on standard error
+
     std::unique_ptr<SoundPlayer> m_player;
     SoundBackend m_backend = SoundBackend::None;
 };
