@@ -2,17 +2,37 @@
 #include "platform/SdlSoundPlayer.h"
 #include "platform/SystemSoundPlayer.h"
 
+#include <QFile>
 #include <cstdio>
+
+namespace {
+
+// Without a sound server SDL plays through ALSA, which needs a sound card; on a machine without one, probing it
+// would only print ALSA's complaints. A driver asked for by name (SDL_AUDIODRIVER) is tried all the same.
+bool sdlMayFindADevice()
+{
+    if (qEnvironmentVariableIsSet("SDL_AUDIODRIVER"))
+        return true;
+    QFile cards(QStringLiteral("/proc/asound/cards"));
+    return cards.open(QIODevice::ReadOnly) && !cards.readAll().contains("no soundcards");
+}
+
+} // namespace
 
 // A Pulse-protocol server first, then SDL's own drivers.
 void SystemSoundPlayer::choose()
 {
     if (auto pulse = std::make_unique<PulseSoundPlayer>(); pulse->open()) {
         use(std::move(pulse), SoundBackend::Pulse);
-    } else if (auto sdl = std::make_unique<SdlSoundPlayer>(); sdl->open()) {
-        std::fprintf(stderr, "pomelund: no sound server answers; playing through SDL's %s driver\n", sdl->driverName());
-        use(std::move(sdl), SoundBackend::Sdl);
-    } else {
-        useSilence();
+        return;
     }
+    if (sdlMayFindADevice()) {
+        if (auto sdl = std::make_unique<SdlSoundPlayer>(); sdl->open()) {
+            std::fprintf(
+                stderr, "pomelund: no sound server answers; playing through SDL's %s driver\n", sdl->driverName());
+            use(std::move(sdl), SoundBackend::Sdl);
+            return;
+        }
+    }
+    useSilence();
 }
