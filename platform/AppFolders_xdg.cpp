@@ -15,5 +15,5 @@ QString AppFolders::perUser()
 bool AppFolders::isInstalled(const QString &programFolder)
 {
     return QFileInfo::exists(
-        QDir(programFolder).filePath(QStringLiteral("../share/applications/io.github.pomelund.Pomelund.desktop")));
+        QDir(programFolder).filePath(QStringLiteral("../share/applications/io.github.pomelund.pomelund.desktop")));
 }

@@ -598,7 +598,7 @@ private Q_SLOTS:
         }
         if (program == QStringLiteral("installed")) {
             QVERIFY(root.mkpath(QStringLiteral("share/applications")));
-            QFile entry(root.filePath(QStringLiteral("share/applications/io.github.pomelund.Pomelund.desktop")));
+            QFile entry(root.filePath(QStringLiteral("share/applications/io.github.pomelund.pomelund.desktop")));
             QVERIFY(entry.open(QIODevice::WriteOnly));
         }
         const QByteArray path = QFile::encodeName(programFolder);
