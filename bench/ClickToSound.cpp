@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a click on the right picture to the next word reaching the audio device, with one of the program's
 // players on a PulseAudio server, and how soon a new request cuts the sound still playing. The steady clock is
 // read at every click and request; a recording of the sink's monitor shows where each sound reached the device,

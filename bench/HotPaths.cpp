@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's hot paths. Each runs within one event of the user-interface thread, so each must stay well under
 // one 20 ms clock tick. Time is virtual and sounds are recorded, not played: what is measured is the handlers'
 // own work, never the length of a sound played in wait mode. Qt keeps every picture it has read from a file in

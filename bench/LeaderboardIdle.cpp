@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as main.cpp starts it, with the leaderboard window opened at once as a game over opens it, for a
 // score that enters the table. Used to measure what the two windows cost while they wait for the child. With no
 // window manager to do it, it gives the leaderboard window the input focus itself, as a desktop would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as main.cpp starts it, with a game started at once: a board on the screen, the question clock
 // ticking, the first word spoken and then no answer (a child thinking; a question times out after 10 s). Used
 // to measure what a running game costs between answers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program with a window: the floor against which the game's start-up is measured.
 #include <QApplication>
 #include <QLabel>

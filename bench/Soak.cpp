@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a long game in virtual time, with right, wrong and late answers and the book, and reports what it
 // leaves behind: resident memory and live objects after a warm-up and after many more boards, and whether every
 // board had its ten pictures. A lost life is given back at once, so the game never ends.

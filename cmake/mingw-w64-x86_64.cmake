@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Pomelund developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (package g++-mingw-w64-x86-64-posix). The -posix
 # compilers are named directly: the win32 thread model has no std::jthread. CMAKE_PREFIX_PATH names the
 # cross-built Qt; the host's pkg-config and libraries stay out of the search.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the leaderboard reading and ranking, writes a new entry and reads it back, and
 // confirms a name into a file that another game has changed since the reading: nothing may crash, the rank
 // stays in range, and what is written reads back as it was meant.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answers, their score and sounds, the end of a board, and the book.
 #include "game/Form2.h"
 #include "platform/ResourceIds.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a game and building a board.
 #include "game/Form2.h"
 #include "game/Shuffle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question clock, the pause between boards and the speaking face.
 #include "game/Form2.h"
 #include "platform/ResourceIds.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instructions and the leaderboard, the game window's two other windows.
 #include "game/Form2.h"
 #include "help/Form1.h"

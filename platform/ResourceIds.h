@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Ids of the built-in resources. Ranges that are indexed by word or level are given by their base id.

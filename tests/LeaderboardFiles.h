@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Leaderboard files as the tests build them, and a folder to hold one; no window, no game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/RecordingSoundPlayer.h"
 
 #include "platform/WavFormat.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaderboard files no program of ours wrote: whatever they hold, the window opens, nothing crashes, and what
 // can be kept is kept.
 #include "leaderboard/RankTable.h"

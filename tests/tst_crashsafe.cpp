@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A leaderboard being written or confirmed into when the process is killed is never lost: the file is the old
 // one or the new one, whole, and every name whose confirmation had ended is in it.
 #include "leaderboard/RankTable.h"

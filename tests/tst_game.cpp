@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games: the sounds in the order they are asked for, and a game from the start button to the
 // leaderboard and on to a second game.
 #include "leaderboard/Form3Controls.h"

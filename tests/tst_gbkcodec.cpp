@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The leaderboard file's GBK, whichever converter the platform has (Qt's, or code page 936 on Windows), against
 // bytes iconv made.
 #include "leaderboard/GbkCodec.h"

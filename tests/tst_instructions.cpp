@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instructions window: its text and layout, and the game going on while it is open.
 #include "help/Form1.h"
 #include "platform/WindowGate.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
 #include "leaderboard/RankFolder.h"
 #include "leaderboard/RankTable.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The leaderboard window: what it shows at opening, the name entry, saving, closing, and the game window.
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wrong answers, time-outs, the book and the end of a game.
 #include "platform/ResourceIds.h"
 #include "tests/TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pause between boards, the faster question clock and the speaking face.
 #include "platform/ResourceIds.h"
 #include "tests/TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer: virtual time, timers, the test sound player and control arrays.
 #include "platform/ControlArray.h"
 #include "platform/PictureBox.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in catalogue: every id present, with its size, format and length, and nothing else.
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"

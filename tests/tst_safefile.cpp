@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small-file access the leaderboard stands on, in the parts every platform's implementation shares: whole
 // reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
 // removed, and an exclusive lock.

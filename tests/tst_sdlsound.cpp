@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's sound player on Linux, on SDL's audio.
 #include "platform/Resources.h"
 #include "platform/SdlSoundPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random order of words and targets.
 #include "game/Shuffle.h"
 #include "tests/TestSupport.h"

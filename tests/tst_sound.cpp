@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's sound players: the Pulse player against a real PulseAudio server of the suite's own, whose null
 // sink's monitor is recorded, the choice between the players, and the silent player's timing.
 #include "platform/PulseSoundPlayer.h"

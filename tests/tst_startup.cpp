@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window as it opens, and the scene's reaction to the mouse.
 #include "platform/ResourceIds.h"
 #include "tests/TestSupport.h"

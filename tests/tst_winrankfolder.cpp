@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the leaderboard lives on Windows: per user in the roaming application data, and a program started from
 // the folder its installer recorded in the registry counts as installed.
 #include "leaderboard/RankFolder.h"

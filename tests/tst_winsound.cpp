@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's sound player on Windows, on PlaySound. Where PlaySound fails (under Wine on a machine without a
 // sound device) it plays nothing, yet a sound waited for must still last its length, or the game would run ahead
 // of its words.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time converter: writes the program icon, rasterized as a BMP for the game, as the PNG that desktops
 // look up in the icon theme. The pixels stay exactly as the game shows them.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pomelund developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Regenerates every sound of the game into platform/resources/sounds/:
 #   101..120  the twenty words, spoken by a natural US English voice
 #   121..124  the little effects (wrong, right, board complete, no place)

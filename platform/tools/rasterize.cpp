@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time rasterizer: draws one SVG at its exact pixel size, times SCALE, into a 24-bit uncompressed
 // bottom-up BMP. SCALE 1 makes the pictures the game draws; SCALE 2 makes them for screens of twice the density.
 //

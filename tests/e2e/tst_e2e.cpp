@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program in a real X server, driven as a child drives it, with the mouse, and checked from what is on
 // the screen. The steps play one game in order; after a step fails, the ones after it are skipped.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the game window into a state worth a screenshot and leaves it on screen until the process is ended.
 // Time is virtual and sound is recorded, not played, so every run shows the same picture.
 //

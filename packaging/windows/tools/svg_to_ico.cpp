@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time converter: draws the program icon's SVG at each size Windows asks an .exe for (the taskbar, the
 // Start menu, Explorer's views, dense screens) and writes them as one .ico file, each image stored as a PNG.
 //
