@@ -4,17 +4,11 @@
 // The leaderboard file's GBK, whichever converter the platform has (Qt's, or code page 936 on Windows), against
 // bytes iconv made.
 #include "leaderboard/GbkCodec.h"
+#include "tests/LeaderboardFiles.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString ChineseNames = QStringLiteral("小明,900\r\n王小红,800\r\n李，雷,700\r\n韩梅梅,600\r\nTom汤姆,500\r\n"
                                             "张伟,400\r\n陈 静,300\r\n刘洋,200\r\n杨光,100\r\n赵磊,50\r\n");
