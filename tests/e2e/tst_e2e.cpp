@@ -231,7 +231,8 @@ void GameInXServer::cleanup()
     if (!QTest::currentTestFailed() || m_failed)
         return;
     m_failed = true;
-    const QString shot = QStringLiteral("e2e-failure.png");
+    // Beside the test program, in the build folder, whichever folder the test is run from.
+    const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-failure.png");
     if (!m_screen.isNull() && m_screen.save(shot))
         qWarning("The last screenshot is in %s", qPrintable(shot));
 }
