@@ -46,6 +46,16 @@ QByteArray crlf(const QStringList &lines)
     return bytes;
 }
 
+RankTable tableOf(const QString &name)
+{
+    RankTable table;
+    for (int k = 0; k < RankTable::Places; ++k) {
+        table.aRankName[size_t(k)] = name + QString::number(k);
+        table.aRankScore[size_t(k)] = int16_t(1000 - 10 * k);
+    }
+    return table;
+}
+
 QByteArray fixture(const QString &name)
 {
     QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));

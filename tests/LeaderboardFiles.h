@@ -3,7 +3,9 @@
 
 #pragma once
 
-// Leaderboard files as the tests build them, and a folder to hold one; no window, no game.
+// Leaderboard files and tables as the tests build them, and a folder to hold one; no window, no game.
+#include "leaderboard/RankTable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -31,5 +33,7 @@ inline QByteArray sortedFile(int count = 10)
 {
     return crlf(sortedLines(count));
 }
+// A table whose ten places carry name followed by the place's index, from 0, with scores 1000, 990 .. 910.
+RankTable tableOf(const QString &name);
 // A file of tests/fixtures, whose GBK was made by iconv.
 QByteArray fixture(const QString &name);

@@ -4,12 +4,12 @@
 // A leaderboard being written or confirmed into when the process is killed is never lost: the file is the old
 // one or the new one, whole, and every name whose confirmation had ended is in it.
 #include "leaderboard/RankTable.h"
+#include "tests/LeaderboardFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -18,23 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A table whose ten places all carry name, with falling scores.
-RankTable tableOf(const QString &name)
-{
-    RankTable table;
-    for (int k = 0; k < RankTable::Places; ++k) {
-        table.aRankName[size_t(k)] = name + QString::number(k);
-        table.aRankScore[size_t(k)] = int16_t(1000 - 10 * k);
-    }
-    return table;
-}
 
 // Whether the process holds a file lock, as the system lists them: "1: FLOCK  ADVISORY  WRITE 1234 ...".
 bool holdsAFileLock(pid_t pid)
@@ -46,18 +29,21 @@ bool holdsAFileLock(pid_t pid)
     return locks.readAll().contains(holder);
 }
 
+// The line of a name confirmed with score: the games name each entry after its score.
+QString confirmedLine(int score)
+{
+    return QStringLiteral("n%1,%1").arg(score);
+}
+
 // The file after each of the entries was confirmed into before, in turn: each scores above all before it, so it
 // takes the first place and the former tenth drops out.
-QByteArray afterConfirming(QList<QByteArray> lines, const QList<int> &scores)
+QByteArray afterConfirming(QStringList lines, const QList<int> &scores)
 {
     for (int score : scores) {
-        lines.prepend("n" + QByteArray::number(score) + "," + QByteArray::number(score));
+        lines.prepend(confirmedLine(score));
         lines.removeLast();
     }
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
+    return crlf(lines);
 }
 
 } // namespace
@@ -70,14 +56,14 @@ private Q_SLOTS:
     // with SIGKILL at random moments; after every kill the file holds one of the two, to the byte.
     void killedWhileWritingLeavesAWholeFile()
     {
-        QTemporaryDir folder;
-        const QString path = RankTable::filePath(folder.path() + QLatin1Char('/'), 1);
+        LeaderboardFolder folder;
+        const QString path = folder.file();
         const RankTable first = tableOf(QStringLiteral("小明"));
         const RankTable second = tableOf(QStringLiteral("Lily"));
         QVERIFY(first.writeFile(path, QStringLiteral("新"), 5000, 0));
-        const QByteArray firstBytes = contentOf(path);
+        const QByteArray firstBytes = folder.bytes();
         QVERIFY(second.writeFile(path, QStringLiteral("New"), 995, 1));
-        const QByteArray secondBytes = contentOf(path);
+        const QByteArray secondBytes = folder.bytes();
         QVERIFY(firstBytes != secondBytes);
 
         QRandomGenerator random(20261218);
@@ -97,7 +83,7 @@ private Q_SLOTS:
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             QVERIFY(WIFSIGNALED(status));
-            const QByteArray now = contentOf(path);
+            const QByteArray now = folder.bytes();
             QVERIFY2(now == firstBytes || now == secondBytes, qPrintable(QStringLiteral("round %1").arg(round)));
         }
         // What the killed writers left behind does not get in the way of reading.
@@ -112,19 +98,13 @@ private Q_SLOTS:
     // whose confirmation had ended, and perhaps the one cut off, whole; the next child gets the lock at once.
     void killedWhileConfirmingLosesNoName()
     {
-        QTemporaryDir folder;
-        const QString path = RankTable::filePath(folder.path() + QLatin1Char('/'), 1);
-        QList<QByteArray> lines;
-        for (int k = 0; k < RankTable::Places; ++k)
-            lines << "p" + QByteArray::number(k) + "," + QByteArray::number(1000 - 10 * k);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(afterConfirming(lines, {}));
-        }
+        LeaderboardFolder folder;
+        const QString path = folder.file();
+        QStringList lines = sortedLines();
+        folder.put(crlf(lines));
         // The kill moments spread over the twenty confirmations a child makes, as long as they take on this disk.
-        QTemporaryDir scratch;
-        const QString scratchPath = RankTable::filePath(scratch.path() + QLatin1Char('/'), 1);
+        const LeaderboardFolder scratch;
+        const QString scratchPath = scratch.file();
         RankTable timed;
         QVERIFY(timed.createFile(scratchPath));
         QElapsedTimer confirmation;
@@ -168,19 +148,19 @@ private Q_SLOTS:
                 confirmed << score;
             close(report[0]);
 
-            const QStringList temporaries = QDir(folder.path()).entryList({ QStringLiteral("tivro1.tmp.??????") });
+            const QStringList temporaries = QDir(folder.dir.path()).entryList({ QStringLiteral("tivro1.tmp.??????") });
             killedBeforeTheRename += temporaries.size() > 0;
             for (const QString &temporary : temporaries)
-                QFile::remove(folder.filePath(temporary)); // so that the next kill's can be seen
+                QFile::remove(folder.dir.filePath(temporary)); // so that the next kill's can be seen
 
-            const QByteArray now = contentOf(path);
+            const QByteArray now = folder.bytes();
             const QByteArray ended = afterConfirming(lines, confirmed);
             const QList<int> cutOff = confirmed + QList<int>({ next + int(confirmed.size()) });
             QVERIFY2(now == ended || now == afterConfirming(lines, cutOff),
                 qPrintable(QStringLiteral("round %1, %2 confirmed").arg(round).arg(confirmed.size())));
             const QList<int> kept = now == ended ? confirmed : cutOff;
             for (int s : kept)
-                lines.prepend("n" + QByteArray::number(s) + "," + QByteArray::number(s));
+                lines.prepend(confirmedLine(s));
             lines = lines.mid(0, RankTable::Places);
             next += int(kept.size());
         }
@@ -191,7 +171,7 @@ private Q_SLOTS:
         RankTable table;
         QCOMPARE(table.readFile(path), RankTable::Reading::Read);
         QCOMPARE(table.saveEntry(path, QStringLiteral("last"), 32000, 0), RankTable::Saving::Saved);
-        QVERIFY(contentOf(path).startsWith("last,32000\r\n"));
+        QVERIFY(folder.bytes().startsWith("last,32000\r\n"));
     }
 
     // Two games confirm names into one file at the same time, twenty each, their scores interleaved: the lock
@@ -199,8 +179,8 @@ private Q_SLOTS:
     // best of all forty, in order.
     void twoGamesConfirmingAtTheSameTimeLoseNoName()
     {
-        QTemporaryDir folder;
-        const QString path = RankTable::filePath(folder.path() + QLatin1Char('/'), 1);
+        LeaderboardFolder folder;
+        const QString path = folder.file();
         QVERIFY(RankTable().createFile(path));
         pid_t games[2];
         for (int game = 0; game < 2; ++game) {
@@ -225,10 +205,10 @@ private Q_SLOTS:
             QCOMPARE(waitpid(game, &status, 0), game);
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        QByteArray best;
+        QStringList best;
         for (int score = 2039; score > 2029; --score)
-            best += (score % 2 ? "b" : "a") + QByteArray::number(score) + "," + QByteArray::number(score) + "\r\n";
-        QCOMPARE(contentOf(path), best);
+            best << (score % 2 ? QStringLiteral("b%1,%1") : QStringLiteral("a%1,%1")).arg(score);
+        QCOMPARE(folder.bytes(), crlf(best));
     }
 };
 
