@@ -12,6 +12,7 @@
 #include "game/GameState.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
+#include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,7 +103,7 @@ private:
     // What the event loop would do between two boards: deferred deletions and painting.
     static void settle()
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteDeferredWidgets();
         QCoreApplication::processEvents();
     }
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-using Sounds = GameFixture::Sounds;
-constexpr int Word = ResourceId::WordSoundBase;
-
 // Plays one step of a child's way through the windows: the start and help buttons of the game window, a game
 // lost by time-outs, typing "A" into the name entry and confirming it with Enter, and closing the instructions
 // or the leaderboard with their close boxes.
@@ -56,11 +53,13 @@ private Q_SLOTS:
     {
         GameFixture game;
         game.startGame();
-        QCOMPARE(game.sounds(), Sounds({ { Word + game.targetWord(), PlayMode::Background } }));
+        QCOMPARE(game.sounds(),
+            GameFixture::Sounds({ { ResourceId::WordSoundBase + game.targetWord(), PlayMode::Background } }));
         game.sound.clear();
         game.answerRight();
         QCOMPARE(game.sounds(),
-            Sounds({ { ResourceId::RightSound, PlayMode::Wait }, { Word + game.targetWord(), PlayMode::Background } }));
+            GameFixture::Sounds({ { ResourceId::RightSound, PlayMode::Wait },
+                { ResourceId::WordSoundBase + game.targetWord(), PlayMode::Background } }));
     }
 
     // A wrong answer and a time-out: the losing sound, waited for, and nothing else.
@@ -72,7 +71,8 @@ private Q_SLOTS:
         game.answerWrong();
         game.clock.advance(10000);
         QCOMPARE(game.sounds(),
-            Sounds({ { ResourceId::WrongSound, PlayMode::Wait }, { ResourceId::WrongSound, PlayMode::Wait } }));
+            GameFixture::Sounds(
+                { { ResourceId::WrongSound, PlayMode::Wait }, { ResourceId::WrongSound, PlayMode::Wait } }));
     }
 
     // A board's end: the right-answer sound, the tune in the background, and three seconds later the next
@@ -86,8 +86,9 @@ private Q_SLOTS:
         game.answerRight();
         game.clock.advance(3000);
         QCOMPARE(game.sounds(),
-            Sounds({ { ResourceId::RightSound, PlayMode::Wait }, { ResourceId::Tune, PlayMode::Background },
-                { Word + game.targetWord(), PlayMode::Background } }));
+            GameFixture::Sounds(
+                { { ResourceId::RightSound, PlayMode::Wait }, { ResourceId::Tune, PlayMode::Background },
+                    { ResourceId::WordSoundBase + game.targetWord(), PlayMode::Background } }));
     }
 
     void theGameTakesInputOnlyWithNoOtherWindowOpen_data()

@@ -22,8 +22,6 @@ namespace {
 const QString Congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
 const QString Title = QStringLiteral("排行榜");
 
-using Leaderboard = LeaderboardFixture;
-
 // What an input method sends: a composition shown in the box, then the committed text.
 void compose(QWidget &box, const QString &preedit)
 {
@@ -48,7 +46,7 @@ private Q_SLOTS:
     // it alone does not end the program.
     void theWindowIsAFixedWhiteWindowOfItsOwn()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.open(0);
         const Form3 &form = board.form;
         QCOMPARE(form.windowTitle(), Title);
@@ -74,7 +72,7 @@ private Q_SLOTS:
     // The controls of the name entry sit where they belong; Labt is red bold 9-point Song on white, centred.
     void theNameEntrySitsWhereItBelongs()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.open(0);
         const Form3Controls &c = board.c();
         QCOMPARE(c.Labt.geometry(), QRect(32, 24, 209, 25));
@@ -107,7 +105,7 @@ private Q_SLOTS:
         QFETCH(int, score);
         QFETCH(bool, entry);
         QFETCH(int, sound);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(score);
         const Form3Controls &c = board.c();
@@ -135,7 +133,7 @@ private Q_SLOTS:
     {
         QFETCH(int, lines);
         QFETCH(int, score);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile(lines));
         board.open(score);
         const Form3Controls &c = board.c();
@@ -156,7 +154,7 @@ private Q_SLOTS:
     // score of 0, lists ten rows "0" / 0 and plays no sound.
     void theFirstGameEverOffersTheEntryEvenToZero()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.open(0);
         QCOMPARE(board.bytes(), QByteArray("0,0\r\n").repeated(10));
         const Form3Controls &c = board.c();
@@ -183,7 +181,7 @@ private Q_SLOTS:
     {
         QFETCH(int, firstScore);
         QFETCH(int, sound);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(firstScore);
         board.form.close();
@@ -196,7 +194,7 @@ private Q_SLOTS:
     // Enter in an empty name entry does nothing: the window stays open and the file unchanged.
     void enterOnAnEmptyNameDoesNothing()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QTest::keyClick(&board.c().Text1, Qt::Key_Return);
@@ -221,7 +219,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, byEnter);
         QFETCH(QString, name);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(750);
         Form3Controls &c = board.c();
@@ -248,7 +246,7 @@ private Q_SLOTS:
     // read back at the next opening.
     void aChineseNameComesThroughTheInputMethod()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QLineEdit &text = board.c().Text1;
@@ -267,7 +265,7 @@ private Q_SLOTS:
     // commit with a character GBK lacks is refused as a whole.
     void aNameTheFileCannotHoldIsRefusedAsItIsTyped()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.open(0);
         QLineEdit &text = board.c().Text1;
         QTest::keyClicks(&text, QStringLiteral("To,m"));
@@ -289,7 +287,7 @@ private Q_SLOTS:
     void theCloseBoxSavesNothing()
     {
         QFETCH(QByteArray, before);
-        Leaderboard board;
+        LeaderboardFixture board;
         if (!before.isEmpty())
             board.put(before);
         board.open(1000);
@@ -311,7 +309,7 @@ private Q_SLOTS:
     void aFailedWriteIsReportedAndTheWindowStaysUsable()
     {
         QFETCH(bool, retry);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         const QDir folder(board.dir.path());
@@ -340,7 +338,7 @@ private Q_SLOTS:
     // name.
     void anUnreadableFileIsListedAsHeldAndKept()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(0);
         board.form.close();
@@ -359,7 +357,7 @@ private Q_SLOTS:
     // The controls are created afresh at each opening: what was typed before is gone.
     void eachOpeningHasFreshControls()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QPointer<QWidget> entry = &board.c().Text1;
@@ -376,7 +374,7 @@ private Q_SLOTS:
     // disabled until it closes.
     void showingAnOpenWindowAgainKeepsWhatWasTyped()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
@@ -400,7 +398,7 @@ private Q_SLOTS:
     void theFocusedButtonConfirms()
     {
         QFETCH(int, key);
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         board.form.show();
@@ -433,9 +431,9 @@ private Q_SLOTS:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(QStringList, lines);
-        Leaderboard a;
+        LeaderboardFixture a;
         a.put(sortedFile());
-        Leaderboard b;
+        LeaderboardFixture b;
         b.form.fcount = second;
         b.form.Show(b.gate, a.sPath());
         a.open(first);
@@ -455,9 +453,9 @@ private Q_SLOTS:
     // a save, and the other game's entry stays.
     void aScorePushedOutByAnotherGameClosesWithoutSaving()
     {
-        Leaderboard a;
+        LeaderboardFixture a;
         a.put(sortedFile());
-        Leaderboard b;
+        LeaderboardFixture b;
         b.form.fcount = 51;
         b.form.Show(b.gate, a.sPath());
         a.open(60);
@@ -483,7 +481,7 @@ private Q_SLOTS:
     void somethingElseInTheFilesPlaceIsListedAsHeldAndNeverWritten()
     {
         QFETCH(QString, kind);
-        Leaderboard board;
+        LeaderboardFixture board;
         LeaderboardFolder elsewhere;
         elsewhere.put(QByteArray("secret,32000\r\n"));
         if (kind == QStringLiteral("link"))
@@ -509,7 +507,7 @@ private Q_SLOTS:
     // A line whose name is no GBK is listed with an empty name and its score, in its place.
     void aLineThatIsNoGbkIsListedWithItsScore()
     {
-        Leaderboard board;
+        LeaderboardFixture board;
         board.put(fixture(QStringLiteral("undecodable.tmp")));
         board.open(0);
         QCOMPARE(board.c().Label1(0).text(), QStringLiteral("小明"));
