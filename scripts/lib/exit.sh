@@ -4,6 +4,7 @@
 #
 # Sourced by the scripts for a clean exit: however a script ends, on success, on a failed step or on Ctrl-C,
 # every process it started in the background that still runs is ended, and its scratch folders are removed.
+# The EXIT trap is this file's: a script that sources it sets none of its own.
 
 _scratch_root=$(mktemp -d)
 
