@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/QtTimerDriver.h"
 #include "game/Form2.h"
+#include "game/RandomSource.h"
 #include "leaderboard/RankFolder.h"
 #include "platform/AppFolders.h"
-#include "platform/QtTimerDriver.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
 #include "platform/SongFont.h"
 #include "platform/SystemSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,12 +6,12 @@
 // window manager to do it, it gives the leaderboard window the input focus itself, as a desktop would.
 //
 //   pomelund_leaderboard_idle FOLDER    FOLDER holds the leaderboard file, as the program's folder would
+#include "controls/QtTimerDriver.h"
 #include "game/Form2.h"
-#include "platform/QtTimerDriver.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
+#include "game/RandomSource.h"
 #include "platform/SongFont.h"
 #include "platform/SystemSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -3,10 +3,10 @@
 
 #include "game/Form2.h"
 
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SongFont.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

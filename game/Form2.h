@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "controls/ControlArray.h"
+#include "controls/Label.h"
+#include "controls/PictureBox.h"
+#include "controls/Timer.h"
+#include "controls/WindowGate.h"
 #include "game/GameState.h"
 #include "leaderboard/Form3.h"
-#include "platform/ControlArray.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/Timer.h"
-#include "platform/WindowGate.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -3,12 +3,12 @@
 
 #include "leaderboard/Form3.h"
 
+#include "controls/PlainWindow.h"
+#include "controls/WindowGate.h"
 #include "leaderboard/Form3Controls.h"
-#include "platform/PlainWindow.h"
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SoundPlayer.h"
-#include "platform/WindowGate.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QKeyEvent>
 

@@ -3,8 +3,8 @@
 
 #include "leaderboard/Form3Controls.h"
 
+#include "controls/PlainWindow.h"
 #include "leaderboard/NameValidator.h"
-#include "platform/PlainWindow.h"
 #include "platform/SongFont.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starting a game and building a board.
-#include "platform/ResourceIds.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // Whole games: the sounds in the order they are asked for, and a game from the start button to the
 // leaderboard and on to a second game.
 #include "leaderboard/Form3Controls.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/LeaderboardFixture.h"
 #include "tests/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Wrong answers, time-outs, the book and the end of a game.
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QStyleHints>
