@@ -146,7 +146,6 @@ private Q_SLOTS:
         const int pictureBoxes = int(game.form->findChildren<PictureBox *>().size());
         game.loseAllLives();
         game.form->LeaderboardWindow.close();
-        game.form->setEnabled(true);
 
         game.click(game.form->PicB);
         Form2 &form = *game.form;
