@@ -24,6 +24,9 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     QApplication app(argc, argv);
+    // A steady cursor in the leaderboard's name box: a blinking one would wake the program twice a second while it
+    // waits.
+    QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
     installSongFont();
 

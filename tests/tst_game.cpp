@@ -213,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(scenes, QList<int>({ 200, 201, 202, 203 }));
         QVERIFY(!s.bPlaying);
         QCOMPARE(s.nScore, finalScore);
-        QCOMPARE(form.LeaderboardWindow.fcount, finalScore);
+        QCOMPARE(form.LeaderboardWindow.score(), finalScore);
         QVERIFY(form.LeaderboardWindow.isVisible());
         QVERIFY(!form.isEnabled());
 

@@ -436,8 +436,7 @@ private Q_SLOTS:
         Leaderboard a;
         a.put(sortedFile());
         Leaderboard b;
-        b.form.fcount = second;
-        b.form.Show(b.gate, a.sPath());
+        b.form.Show(b.gate, a.sPath(), 1, second);
         a.open(first);
         QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
         QTest::keyClick(&a.c().Text1, Qt::Key_Return);
@@ -458,8 +457,7 @@ private Q_SLOTS:
         Leaderboard a;
         a.put(sortedFile());
         Leaderboard b;
-        b.form.fcount = 51;
-        b.form.Show(b.gate, a.sPath());
+        b.form.Show(b.gate, a.sPath(), 1, 51);
         a.open(60);
         QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
         QTest::keyClick(&a.c().Text1, Qt::Key_Return);
