@@ -37,6 +37,10 @@ public:
 
     explicit Form2(const Services &services);
 
+    // Where the window opens on the screen and its outer size, frame included.
+    static constexpr QPoint WindowPlace { 100, 67 }; // 1500, 1000 twips
+    static constexpr QSize OuterSize { 640, 447 }; // 9600 x 6700 twips
+
     const GameState &state() const { return *this; }
     int backgroundPictureId() const { return m_sceneId; } // 0 while the scene could not be loaded
 
