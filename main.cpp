@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/QtTimerDriver.h"
 #include "game/Form2.h"
+#include "game/RandomSource.h"
 #include "leaderboard/RankFolder.h"
 #include "platform/AppFolders.h"
-#include "platform/QtTimerDriver.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
 #include "platform/SongFont.h"
 #include "platform/SystemSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +24,9 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     QApplication app(argc, argv);
+    // A steady cursor in the leaderboard's name box: a blinking one would wake the program twice a second while it
+    // waits.
+    QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
     installSongFont();
 

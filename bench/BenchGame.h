@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
+#include "game/RandomSource.h"
+#include "resources/Resources.h"
 #include "tests/TestSupport.h"
 
 #include <QTemporaryDir>

@@ -22,8 +22,8 @@
 #include "bench/SoundTrace.h"
 #include "game/GameState.h"
 #include "platform/PulseSoundPlayer.h"
-#include "platform/ResourceIds.h"
 #include "platform/SdlSoundPlayer.h"
+#include "resources/ResourceIds.h"
 #include "tests/ManualClock.h"
 
 #include <QApplication>

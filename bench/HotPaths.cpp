@@ -9,7 +9,7 @@
 // in play every case is warm.
 #include "bench/BenchGame.h"
 #include "game/GameState.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
 

@@ -6,12 +6,12 @@
 // window manager to do it, it gives the leaderboard window the input focus itself, as a desktop would.
 //
 //   pomelund_leaderboard_idle FOLDER    FOLDER holds the leaderboard file, as the program's folder would
+#include "controls/QtTimerDriver.h"
 #include "game/Form2.h"
-#include "platform/QtTimerDriver.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
+#include "game/RandomSource.h"
 #include "platform/SongFont.h"
 #include "platform/SystemSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,6 +25,7 @@ int main(int argc, char **argv)
     }
     const QString folder = app.arguments().at(1);
     installSongFont();
+    QApplication::setCursorFlashTime(0); // as the program does
 
     Resources resources;
     SystemSoundPlayer sound;
@@ -32,10 +33,8 @@ int main(int argc, char **argv)
     ClockSeededRandom random;
     Form2 game({ resources, sound, timers, random, folder });
     game.show();
-    game.LeaderboardWindow.grd = 1;
-    game.LeaderboardWindow.fcount = 1234;
     WindowGate gate(game);
-    game.LeaderboardWindow.Show(gate, folder + QLatin1Char('/'));
+    game.LeaderboardWindow.Show(gate, folder + QLatin1Char('/'), 1, 1234);
     game.LeaderboardWindow.activateWindow();
     return app.exec();
 }

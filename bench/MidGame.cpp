@@ -5,7 +5,7 @@
 // ticking, the first word spoken and then no answer (a child thinking; a question times out after 10 s). Used
 // to measure what a running game costs between answers.
 #include "bench/BenchGame.h"
-#include "platform/QtTimerDriver.h"
+#include "controls/QtTimerDriver.h"
 #include "platform/SystemSoundPlayer.h"
 
 #include <QApplication>

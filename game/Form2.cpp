@@ -3,10 +3,10 @@
 
 #include "game/Form2.h"
 
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SongFont.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -16,8 +16,6 @@
 namespace {
 
 const QColor PanelBlue(0, 0, 128);
-constexpr QPoint WindowPlace(100, 67); // 1500, 1000 twips
-constexpr QSize OuterSize(640, 447); // 9600 x 6700 twips, frame included
 constexpr float SceneReactsBelowX = 445; // the scene's last five columns and the panel do not react
 
 void setColours(Label &label, const QColor &text)
@@ -197,7 +195,7 @@ void Form2::paintEvent(QPaintEvent *event)
     painter.drawPixmap(0, 0, m_scene);
 }
 
-// The window's outer size, frame included, is 640 x 447; the frame is known only once the window is shown.
+// The window keeps its outer size, frame included; the frame is known only once the window is shown.
 void Form2::fitOuterSize()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "controls/ControlArray.h"
+#include "controls/Label.h"
+#include "controls/PictureBox.h"
+#include "controls/Timer.h"
+#include "controls/WindowGate.h"
 #include "game/GameState.h"
 #include "leaderboard/Form3.h"
-#include "platform/ControlArray.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/Timer.h"
-#include "platform/WindowGate.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -36,6 +36,10 @@ public:
     };
 
     explicit Form2(const Services &services);
+
+    // Where the window opens on the screen and its outer size, frame included.
+    static constexpr QPoint WindowPlace { 100, 67 }; // 1500, 1000 twips
+    static constexpr QSize OuterSize { 640, 447 }; // 9600 x 6700 twips
 
     const GameState &state() const { return *this; }
     int backgroundPictureId() const { return m_sceneId; } // 0 while the scene could not be loaded
@@ -99,7 +103,7 @@ private:
     void TimerBoy_Timer();
     void closeMouth();
 
-    // The other windows (Form2_windows.cpp).
+    // The other windows (Form2_dialogs.cpp).
     void PicBh_Click();
     void GameOver();
 

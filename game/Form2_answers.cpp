@@ -3,9 +3,9 @@
 
 // Answers, their score and sounds, the end of a board, and the book.
 #include "game/Form2.h"
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // Starting a game and building a board.
 #include "game/Form2.h"
 #include "game/Shuffle.h"
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 void Form2::PicB_Click()
 {

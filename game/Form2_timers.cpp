@@ -3,7 +3,7 @@
 
 // The question clock, the pause between boards and the speaking face.
 #include "game/Form2.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 constexpr int TicksPerQuestion = 50;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "platform/RandomSource.h"
+#include "game/RandomSource.h"
 
 // Leaves a random permutation of 0..n-1 in aOrder[0..n-1] and does not touch the entries from n on.
 // The generator is re-seeded at every call. 0 <= n <= 62.

@@ -3,8 +3,8 @@
 
 #include "help/Form1.h"
 
-#include "platform/PlainWindow.h"
-#include "platform/WindowGate.h"
+#include "controls/PlainWindow.h"
+#include "controls/WindowGate.h"
 
 #include <QStringList>
 

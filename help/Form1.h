@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Label.h"
+#include "controls/Label.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,12 +3,12 @@
 
 #include "leaderboard/Form3.h"
 
+#include "controls/PlainWindow.h"
+#include "controls/WindowGate.h"
 #include "leaderboard/Form3Controls.h"
-#include "platform/PlainWindow.h"
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SoundPlayer.h"
-#include "platform/WindowGate.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QKeyEvent>
 
@@ -19,8 +19,10 @@ Form3::Form3(Resources &resources, SoundPlayer &sound)
     makePlainWindow(*this, QStringLiteral("排行榜"), QSize(312, 339));
 }
 
-void Form3::Show(WindowGate &gameWindow, const QString &sPath)
+void Form3::Show(WindowGate &gameWindow, const QString &sPath, int16_t leaderboard, int32_t score)
 {
+    grd = leaderboard;
+    fcount = score;
     if (isVisible()) {
         raise();
         return;
@@ -63,14 +65,14 @@ void Form3::Form_Load(const QString &sPath)
         }
     }
     // Rows 1..9 are made as copies of row 0.
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= RankTable::LastPlace; ++k) {
         c.Label1.load(k);
         c.Label1(k).show();
         c.Label2.load(k);
         c.Label2(k).show();
     }
     // The list as read, one row of name and score per place, 24 pixels apart.
-    for (int k = 0; k <= 9; ++k) {
+    for (int k = 0; k <= RankTable::LastPlace; ++k) {
         const int top = 80 + 24 * k;
         c.Label1(k).setText(m_table.aRankName[size_t(k)]);
         c.Label1(k).move(c.Label1(k).x(), top);

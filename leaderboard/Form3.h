@@ -23,13 +23,13 @@ class Form3 : public QWidget
 public:
     Form3(Resources &resources, SoundPlayer &sound);
 
-    int32_t fcount = 0; // the score of the game just ended
-    int16_t grd = 0; // the number of the leaderboard, part of the file's name
+    // Opens the leaderboard of that number for the score without waiting for the window to close; the game window
+    // takes no input until it closes and no other window holds gameWindow. sPath is the leaderboard's folder,
+    // ending with a separator. A window still open is only raised: what was typed in it stays.
+    void Show(WindowGate &gameWindow, const QString &sPath, int16_t leaderboard, int32_t score);
 
-    // Opens the window without waiting for it to close; the game window takes no input until it closes and no
-    // other window holds gameWindow. sPath is the leaderboard's folder, ending with a separator. A window still open
-    // is only raised: what was typed in it stays.
-    void Show(WindowGate &gameWindow, const QString &sPath);
+    int32_t score() const { return fcount; } // of the last opening
+    int16_t leaderboardNumber() const { return grd; } // of the last opening
 
     Form3Controls *controls() const { return m_controls; } // null while the window is closed
 
@@ -44,6 +44,8 @@ private:
     void Form_Unload();
     void unloadControls();
 
+    int32_t fcount = 0; // the score of the game just ended
+    int16_t grd = 0; // the number of the leaderboard, part of the file's name
     RankTable m_table; // aRankName and aRankScore
     QString sRankFile;
     int16_t nRank = 0; // the slot the score takes, or -1

@@ -3,11 +3,9 @@
 
 #include "leaderboard/Form3Controls.h"
 
+#include "controls/PlainWindow.h"
 #include "leaderboard/NameValidator.h"
-#include "platform/PlainWindow.h"
 #include "platform/SongFont.h"
-
-#include <QApplication>
 
 const QString Form3Controls::Congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
 
@@ -26,8 +24,6 @@ Form3Controls::Form3Controls(QWidget *window)
     Labt.setPalette(red);
 
     Text1.setGeometry(32, 48, 217, 25);
-    // A steady cursor in the name box: a blinking one would wake the program twice a second while it waits.
-    QApplication::setCursorFlashTime(0);
     Text1.setValidator(new NameValidator(&Text1));
 
     Command1.setGeometry(256, 48, 41, 25);

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Label.h"
+#include "controls/ControlArray.h"
+#include "controls/Label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "leaderboard/RankTable.h"
 
-#include "leaderboard/GbkCodec.h"
+#include "platform/GbkCodec.h"
 #include "platform/SafeFile.h"
 
 #include <algorithm>

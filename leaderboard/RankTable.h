@@ -17,6 +17,7 @@ class RankTable
 public:
     static constexpr int Slots = 11; // the ten places, and slot 10 for an eleventh line, never shown or written
     static constexpr int Places = 10;
+    static constexpr int LastPlace = Places - 1;
     // The largest file read or written. Ten names of the longest the name entry takes (32767 characters, at most
     // two bytes each in GBK) fit with room to spare; a larger file is no leaderboard of ours and is left alone.
     static constexpr qsizetype MaxFileBytes = 1 << 20;

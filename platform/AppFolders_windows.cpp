@@ -23,10 +23,10 @@ QString AppFolders::perUser()
 bool AppFolders::isInstalled(const QString &programFolder)
 {
     const QString program = QFileInfo(programFolder).canonicalFilePath();
-    for (const QString &key : { QStringLiteral("HKEY_CURRENT_USER\\Software\\Pomelund"),
-             QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Pomelund") }) {
-        const QString installed
-            = QSettings(key, QSettings::NativeFormat).value(QStringLiteral("InstallDir")).toString();
+    for (const QString &key : { QStringLiteral("HKEY_CURRENT_USER\\" POMELUND_REGISTRY_KEY),
+             QStringLiteral("HKEY_LOCAL_MACHINE\\" POMELUND_REGISTRY_KEY) }) {
+        const QSettings settings(key, QSettings::NativeFormat);
+        const QString installed = settings.value(QStringLiteral(POMELUND_REGISTRY_VALUE)).toString();
         if (!installed.isEmpty() && QFileInfo(installed).canonicalFilePath() == program)
             return true;
     }

@@ -1,157 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SafeFile.h"
-
 #include "platform/SafeFileNames.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <cerrno>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
-// POSIX: lstat before opening, so that no link, FIFO or device is ever opened, and O_NOFOLLOW | O_NONBLOCK with
-// a check of the opened file against what lstat saw, so that one swapped in between is refused too.
 namespace {
-
-QByteArray nameOf(const QString &path)
-{
-    return QFile::encodeName(path);
+constexpr int SuffixLength = 6;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
+QString SafeFileNames::temporaryFor(const QString &path)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + u'.';
+    for (int i = 0; i < SuffixLength; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return name;
 }
 
-// Retries what a signal interrupted.
-template <typename Call> auto uninterrupted(Call call)
+QStringList SafeFileNames::temporariesOf(const QString &path)
 {
-    decltype(call()) result;
-    do
-        result = call();
-    while (result < 0 && errno == EINTR);
-    return result;
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = uninterrupted([&] { return ::write(fd, bytes.data() + done, size_t(bytes.size() - done)); });
-        if (n <= 0)
-            return false; // a short write is a full disk or a size limit: the temporary is dropped
-        done += n;
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(SuffixLength)));
+    QStringList temporaries;
+    for (const QString &entry :
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (pattern.match(entry).hasMatch())
+            temporaries << folder.filePath(entry);
     }
-    return true;
-}
-
-} // namespace
-
-SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
-{
-    const QByteArray name = nameOf(path);
-    struct stat seen = {};
-    if (::lstat(name.constData(), &seen) != 0)
-        return { errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable, {} };
-    if (!S_ISREG(seen.st_mode) || seen.st_size > maxBytes)
-        return { Status::Unreadable, {} };
-    const int fd
-        = uninterrupted([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
-    if (fd < 0)
-        return { Status::Unreadable, {} };
-    Contents contents { Status::Unreadable, {} };
-    struct stat opened = {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(seen, opened)) {
-        // Room for one byte more than lstat saw shows a file that grew meanwhile, which is not read half.
-        QByteArray bytes(qsizetype(seen.st_size) + 1, Qt::Uninitialized);
-        qsizetype size = 0;
-        ssize_t n = 0;
-        while (size < bytes.size()
-            && (n = uninterrupted([&] { return ::read(fd, bytes.data() + size, size_t(bytes.size() - size)); })) > 0)
-            size += n;
-        if (n >= 0 && size <= qsizetype(seen.st_size)) {
-            bytes.truncate(size);
-            contents = { Status::Read, bytes };
-        }
-    }
-    ::close(fd);
-    return contents;
-}
-
-bool SafeFile::replace(const QString &path, QByteArrayView bytes)
-{
-    struct stat existing = {};
-    const bool keepMode = ::lstat(nameOf(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode);
-    QByteArray temporary;
-    int fd = -1;
-    // O_EXCL: a name someone has put a link or a file at is never opened, another name is tried.
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = nameOf(SafeFileNames::temporaryFor(path));
-        fd = uninterrupted(
-            [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    if (keepMode)
-        ::fchmod(fd, existing.st_mode & 07777);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.constData(), nameOf(path).constData()) == 0)
-        return true;
-    ::unlink(temporary.constData());
-    return false;
-}
-
-void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge)
-{
-    const std::time_t oldest = std::time(nullptr) - std::time_t(maxAge.count());
-    for (const QString &temporary : SafeFileNames::temporariesOf(path)) {
-        const QByteArray name = nameOf(temporary);
-        struct stat seen = {};
-        if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
-            ::unlink(name.constData());
-    }
-}
-
-SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
-{
-    const int fd = uninterrupted(
-        [&] { return ::open(nameOf(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644); });
-    struct stat opened = {};
-    if (fd < 0)
-        return;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return;
-    }
-    // flock has no timeout of its own: it is tried every few milliseconds until the deadline.
-    const QDeadlineTimer deadline(wait);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            ::close(fd);
-            return;
-        }
-        ::usleep(5000);
-    }
-    m_handle = fd;
-}
-
-SafeFile::Lock::~Lock()
-{
-    if (isHeld())
-        ::close(int(m_handle)); // closing the last descriptor lets the lock go
-}
-
-bool SafeFile::isOwnFolder(const QString &folder)
-{
-    struct stat seen = {};
-    return ::stat(nameOf(folder).constData(), &seen) == 0 && S_ISDIR(seen.st_mode) && seen.st_uid == ::geteuid()
-        && (seen.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return temporaries;
 }

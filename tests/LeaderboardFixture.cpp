@@ -9,13 +9,11 @@
 LeaderboardFixture::LeaderboardFixture()
 {
     installSongFont();
-    form.grd = 1;
 }
 
 void LeaderboardFixture::open(int32_t score)
 {
-    form.fcount = score;
-    form.Show(gate, sPath());
+    form.Show(gate, sPath(), 1, score);
 }
 
 QList<int> LeaderboardFixture::soundIds() const

@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "controls/WindowGate.h"
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
-#include "platform/Resources.h"
-#include "platform/WindowGate.h"
+#include "resources/Resources.h"
 #include "tests/LeaderboardFiles.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "game/RandomSource.h"
 
 #include <QList>
 

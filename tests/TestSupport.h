@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/Form2.h"
+#include "game/RandomSource.h"
 #include "help/Form1.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
 #include "tests/ScriptedRandom.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starting a game and building a board.
-#include "platform/ResourceIds.h"
 #include "platform/SoundPlayer.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>
@@ -146,7 +146,6 @@ private Q_SLOTS:
         const int pictureBoxes = int(game.form->findChildren<PictureBox *>().size());
         game.loseAllLives();
         game.form->LeaderboardWindow.close();
-        game.form->setEnabled(true);
 
         game.click(game.form->PicB);
         Form2 &form = *game.form;

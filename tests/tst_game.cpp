@@ -4,7 +4,7 @@
 // Whole games: the sounds in the order they are asked for, and a game from the start button to the
 // leaderboard and on to a second game.
 #include "leaderboard/Form3Controls.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(scenes, QList<int>({ 200, 201, 202, 203 }));
         QVERIFY(!s.bPlaying);
         QCOMPARE(s.nScore, finalScore);
-        QCOMPARE(form.LeaderboardWindow.fcount, finalScore);
+        QCOMPARE(form.LeaderboardWindow.score(), finalScore);
         QVERIFY(form.LeaderboardWindow.isVisible());
         QVERIFY(!form.isEnabled());
 

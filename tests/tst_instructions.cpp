@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The instructions window: its text and layout, and the game going on while it is open.
+#include "controls/WindowGate.h"
 #include "help/Form1.h"
-#include "platform/WindowGate.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/LeaderboardFixture.h"
 #include "tests/TestSupport.h"
 
@@ -434,8 +434,7 @@ private Q_SLOTS:
         LeaderboardFixture a;
         a.put(sortedFile());
         LeaderboardFixture b;
-        b.form.fcount = second;
-        b.form.Show(b.gate, a.sPath());
+        b.form.Show(b.gate, a.sPath(), 1, second);
         a.open(first);
         QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
         QTest::keyClick(&a.c().Text1, Qt::Key_Return);
@@ -456,8 +455,7 @@ private Q_SLOTS:
         LeaderboardFixture a;
         a.put(sortedFile());
         LeaderboardFixture b;
-        b.form.fcount = 51;
-        b.form.Show(b.gate, a.sPath());
+        b.form.Show(b.gate, a.sPath(), 1, 51);
         a.open(60);
         QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
         QTest::keyClick(&a.c().Text1, Qt::Key_Return);

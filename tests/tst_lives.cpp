@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Wrong answers, time-outs, the book and the end of a game.
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QStyleHints>
@@ -179,8 +179,8 @@ private Q_SLOTS:
         QVERIFY(!form.Timer1.isEnabled());
         QVERIFY(!form.Timer2.isEnabled());
         QVERIFY(!form.Timerboy.isEnabled());
-        QCOMPARE(form.LeaderboardWindow.fcount, score);
-        QCOMPARE(form.LeaderboardWindow.grd, 1);
+        QCOMPARE(form.LeaderboardWindow.score(), score);
+        QCOMPARE(form.LeaderboardWindow.leaderboardNumber(), 1);
         QVERIFY(form.LeaderboardWindow.isVisible());
         QVERIFY(!form.isEnabled());
         // Score, word and hint stay behind the leaderboard window.

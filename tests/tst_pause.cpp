@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The pause between boards, the faster question clock and the speaking face.
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QTest>

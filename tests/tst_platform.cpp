@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The platform layer: virtual time, timers, the test sound player and control arrays.
-#include "platform/ControlArray.h"
-#include "platform/PictureBox.h"
-#include "platform/QtTimerDriver.h"
-#include "platform/RandomSource.h"
-#include "platform/Resources.h"
-#include "platform/Timer.h"
+#include "controls/ControlArray.h"
+#include "controls/PictureBox.h"
+#include "controls/QtTimerDriver.h"
+#include "controls/Timer.h"
+#include "game/RandomSource.h"
+#include "resources/Resources.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
 

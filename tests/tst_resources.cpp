@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The built-in catalogue: every id present, with its size, format and length, and nothing else.
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/WavFormat.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QDir>
 #include <QFile>

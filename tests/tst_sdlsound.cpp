@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's sound player on Linux, on SDL's audio.
-#include "platform/Resources.h"
 #include "platform/SdlSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QTest>
 

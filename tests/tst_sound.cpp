@@ -4,11 +4,11 @@
 // The program's sound players: the Pulse player against a real PulseAudio server of the suite's own, whose null
 // sink's monitor is recorded, the choice between the players, and the silent player's timing.
 #include "platform/PulseSoundPlayer.h"
-#include "platform/ResourceIds.h"
-#include "platform/Resources.h"
 #include "platform/SilentSoundPlayer.h"
 #include "platform/SystemSoundPlayer.h"
 #include "platform/WavFormat.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 
 #include <QProcess>
 #include <QStandardPaths>

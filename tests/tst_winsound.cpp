@@ -4,9 +4,9 @@
 // The program's sound player on Windows, on PlaySound. Where PlaySound fails (under Wine on a machine without a
 // sound device) it plays nothing, yet a sound waited for must still last its length, or the game would run ahead
 // of its words.
-#include "platform/Resources.h"
 #include "platform/WavFormat.h"
 #include "platform/WinSoundPlayer.h"
+#include "resources/Resources.h"
 
 #include <QElapsedTimer>
 #include <QTest>

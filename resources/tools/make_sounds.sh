@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pomelund developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Regenerates every sound of the game into platform/resources/sounds/:
+# Regenerates every sound of the game into resources/sounds/:
 #   101..120  the twenty words, spoken by a natural US English voice
 #   121..124  the little effects (wrong, right, board complete, no place)
 #
@@ -11,7 +11,7 @@
 # (espeak-ng was tried too; its voice is far more robotic than the festival
 #  HTS voice, so it is not used.)
 #
-# Run it by hand, from anywhere: platform/tools/make_sounds.sh
+# Run it by hand, from anywhere: resources/tools/make_sounds.sh
 # The build does not run it; the WAV files it writes are committed.
 #
 # Output format of every file: RIFF WAVE, PCM, mono, 8-bit unsigned,
@@ -31,7 +31,7 @@ readonly TARGET_RMS_DB=-14 # loudness the words are evened out to (dBFS RMS)
 readonly MAX_LIFT_DB=6
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-out_dir=$(cd "$here/../resources/sounds" && pwd)
+out_dir=$(cd "$here/../sounds" && pwd)
 
 for tool in sox soxi text2wave festival; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }

@@ -14,9 +14,9 @@ QString AppFolders::perUser()
     return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("pomelund"));
 }
 
-// The installed desktop entry is named by the application id of packaging/CMakeLists.txt.
+// The installed desktop entry is named by the application id.
 bool AppFolders::isInstalled(const QString &programFolder)
 {
-    return QFileInfo::exists(
-        QDir(programFolder).filePath(QStringLiteral("../share/applications/io.github.pomelund.pomelund.desktop")));
+    const QString entry = QStringLiteral("../share/applications/" POMELUND_APP_ID ".desktop");
+    return QFileInfo::exists(QDir(programFolder).filePath(entry));
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/TimerDriver.h"
+#include "controls/TimerDriver.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Timer.h"
+#include "controls/Timer.h"
 
 Timer::Timer(TimerDriver &driver, int intervalMs, std::function<void()> onTick)
     : m_onTick(std::move(onTick))

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
-#include "platform/ResourceIds.h"
+#include "resources/ResourceIds.h"
 
 #include <QDir>
 #include <QFile>

@@ -20,7 +20,5 @@ void Form2::GameOver()
     closeMouth();
     Timer1.stop();
     Timer2.stop();
-    LeaderboardWindow.grd = 1;
-    LeaderboardWindow.fcount = nScore;
-    LeaderboardWindow.Show(m_inputGate, sPath);
+    LeaderboardWindow.Show(m_inputGate, sPath, 1, nScore);
 }
