@@ -4,6 +4,7 @@
 #pragma once
 
 #include "leaderboard/RankTable.h"
+#include "controls/Timer.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -12,6 +13,7 @@
 class Form3Controls;
 class Resources;
 class SoundPlayer;
+class TimerDriver;
 class WindowGate;
 
 // The leaderboard window. Its members, the table (aRankName, aRankScore) among them, live for the whole run; its
@@ -21,7 +23,7 @@ class Form3 : public QWidget
 {
     Q_OBJECT
 public:
-    Form3(Resources &resources, SoundPlayer &sound);
+    Form3(Resources &resources, SoundPlayer &sound, TimerDriver &timers);
 
     // Opens the leaderboard of that number for the score without waiting for the window to close; the game window
     // takes no input until it closes and no other window holds gameWindow. sPath is the leaderboard's folder,
@@ -43,6 +45,10 @@ private:
     void Text1_KeyPress(int KeyAscii);
     void Form_Unload();
     void unloadControls();
+    void showList();
+    void trySaving();
+    void retrySaving();
+    void showLostPlace();
 
     int32_t fcount = 0; // the score of the game just ended
     int16_t grd = 0; // the number of the leaderboard, part of the file's name
@@ -50,6 +56,12 @@ private:
     QString sRankFile;
     int16_t nRank = 0; // the slot the score takes, or -1
     QByteArray aRankSound; // the sound of the last opening that loaded one; it plays on after the window closes
+
+    // A confirmation that finds another game saving tries again on every tick until it saves or gives up; the
+    // window stays responsive meanwhile, and further confirmations wait for it.
+    Timer m_saveRetry;
+    QString m_confirmedName;
+    int m_waitedMs = 0;
 
     Resources &m_resources;
     SoundPlayer &m_sound;

@@ -12,9 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Another game holds the lock only while it reads and writes the file, some 15 ms; a game that is killed lets go
-// of it as it dies.
-constexpr auto LockWait = 2s;
 // A temporary file older than this belongs to no save still running: saves are made under the lock.
 constexpr auto StaleTemporary = 60s;
 
@@ -75,7 +72,7 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
     if (file.status == SafeFile::Status::Unreadable)
         return Reading::Unreadable;
     m_fileAsLeft = file.bytes;
-    // CR, LF and CR LF each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
+    // CR, LF, CR LF and LF CR each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
     // the lines and their fields are cut before decoding. Lines after the eleventh are dropped.
     const QByteArrayView bytes(file.bytes);
     qsizetype start = 0;
@@ -84,8 +81,10 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         readLine(k, bytes.sliced(start, end - start));
-        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
+        // CR LF and LF CR are one line end each, not two with an empty line between.
+        const bool pair = end + 1 < bytes.size() && bytes[end] != bytes[end + 1]
+            && (bytes[end + 1] == '\r' || bytes[end + 1] == '\n');
+        start = end + (pair ? 2 : 1);
     }
     return Reading::Read;
 }
@@ -95,17 +94,17 @@ void RankTable::readLine(size_t k, QByteArrayView line)
     const qsizetype p = line.indexOf(',');
     const std::optional<int16_t> score = scoreFrom(p >= 0 ? line.sliced(p + 1) : line);
     const std::optional<QString> name = exactText(p >= 0 ? line.first(p) : line);
-    if (!name) {
+    if (!name)
         aRankName[k].clear();
-        m_keptLine[k] = line.toByteArray();
-    } else if (p >= 0) {
+    else if (p >= 0)
         aRankName[k] = *name;
-    }
-    if (score)
-        aRankScore[k] = *score;
-    // A line that sets the name or the score replaces the bytes kept from an earlier reading.
-    if (name && (p >= 0 || score))
-        m_keptLine[k].clear();
+    // A score that cannot be read ranks as 0, never as what the slot held from another file.
+    aRankScore[k] = score.value_or(0);
+    // What the table could not write back as it was is kept as it was.
+    if (name && score)
+        m_keptLine[k].reset();
+    else
+        m_keptLine[k] = line.toByteArray();
 }
 
 int16_t RankTable::rank(int32_t fcount) const
@@ -124,11 +123,12 @@ bool RankTable::createFile(const QString &sRankFile)
     for (size_t k = 0; k < Places; ++k) {
         aRankName[k] = QStringLiteral("0");
         aRankScore[k] = 0;
-        m_keptLine[k].clear();
+        m_keptLine[k].reset();
         bytes += *lineOf(k);
     }
     m_fileAsLeft.reset();
-    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    // Another game that holds the lock is saving, so the file is there or about to be: game over never waits.
+    const SafeFile::Lock lock(lockPath(sRankFile));
     if (!lock.isHeld())
         return false;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
@@ -142,8 +142,8 @@ bool RankTable::createFile(const QString &sRankFile)
 
 std::optional<QByteArray> RankTable::lineOf(size_t k) const
 {
-    if (!m_keptLine[k].isEmpty())
-        return m_keptLine[k] + "\r\n";
+    if (m_keptLine[k])
+        return *m_keptLine[k] + "\r\n";
     return encodedLine(aRankName[k], aRankScore[k]);
 }
 
@@ -164,22 +164,23 @@ bool RankTable::writeFile(const QString &sRankFile, const QString &name, int32_t
     return bytes.size() <= MaxFileBytes && SafeFile::replace(sRankFile, bytes);
 }
 
-RankTable::Saving RankTable::saveEntry(
-    const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const
+RankTable::Saving RankTable::saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank)
 {
     Q_ASSERT(nRank >= 0 && nRank < Places);
     if (!canHoldName(name))
         return Saving::Failed;
-    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    const SafeFile::Lock lock(lockPath(sRankFile));
     if (!lock.isHeld())
-        return Saving::Failed;
+        return lock.isBusy() ? Saving::Busy : Saving::Failed;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // Read into a copy, so that slots the file does not fill keep what this table holds, as at any reading.
     RankTable now = *this;
     if (now.readFile(sRankFile) == Reading::Unreadable)
         return Saving::Failed;
     const int16_t place = now.m_fileAsLeft == m_fileAsLeft ? nRank : now.rank(fcount);
-    if (place < 0)
+    if (place < 0) {
+        *this = std::move(now);
         return Saving::NoPlace;
+    }
     return now.writeFile(sRankFile, name, fcount, place) ? Saving::Saved : Saving::Failed;
 }

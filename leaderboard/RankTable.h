@@ -33,6 +33,7 @@ public:
     enum class Saving {
         Saved,
         NoPlace, // the score earns no place in the file as it is now: nothing was written
+        Busy, // another game is saving: nothing was done, and trying again later may succeed
         Failed, // the file could not be locked, read or written: it is as it was
     };
 
@@ -42,15 +43,16 @@ public:
     // nothing GBK cannot encode. The empty name passes; it is refused at confirmation, not here.
     static bool canHoldName(const QString &name);
 
-    // Reads up to eleven lines, ended by CR, LF or CR LF, into slots 0..10. A line sets the name to what precedes
-    // its first comma, if it has one, and the score to what follows (the whole line without a comma) if that is
-    // a decimal integer with an optional sign within -32768..32767. A line whose name is not GBK is kept as
-    // bytes, shown with an empty name and ranked by its score. Every line uses up its slot.
+    // Reads up to eleven lines, ended by CR, LF, CR LF or LF CR, into slots 0..10. A line sets the name to what
+    // precedes its first comma, if it has one, and the score to what follows (the whole line without a comma) if that
+    // is a decimal integer with an optional sign within -32768..32767, else to 0. A line whose name is not GBK or whose
+    // score cannot be read is kept as bytes and written back as it was; a name not GBK shows as empty. Every line uses
+    // up its slot.
     Reading readFile(const QString &sRankFile);
     // The smallest of slots 0..9 whose score is strictly below fcount, or -1.
     int16_t rank(int32_t fcount) const;
     // Sets the ten places to "0" and 0 and writes them as the file, unless a file has appeared since the reading;
-    // false when no file could be put there.
+    // false when no file could be put there, also while another game holds the lock, which is never waited for.
     bool createFile(const QString &sRankFile);
     // Writes the ten places with (name, fcount) put in at slot nRank (0..9) and the former tenth dropped; a line
     // kept as bytes is written back byte for byte. The table is not changed. The file is replaced in one step,
@@ -58,18 +60,22 @@ public:
     bool writeFile(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const;
     // Saves a confirmed name while the leaderboard is locked against other games: reads the file again and writes
     // the entry in at the place fcount earns in the file as it is now. While the file is as this table's last
-    // reading or creation left it, the entry takes nRank (0..9), the place offered. The table is not changed.
-    Saving saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const;
+    // reading or creation left it, the entry takes nRank (0..9), the place offered. A saved entry leaves the table
+    // as it was; when the entry earns no place any more, the table holds the file as it is now. Busy at once,
+    // without waiting, while another game holds the lock.
+    Saving saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank);
 
     std::array<QString, Slots> aRankName {};
     std::array<int16_t, Slots> aRankScore {};
 
-private:
-    void readLine(size_t k, QByteArrayView line);
+    // The line slot k is written as, CR LF included; none when its name cannot be encoded.
     std::optional<QByteArray> lineOf(size_t k) const;
 
-    // The bytes of a line whose name is not GBK, without its line end; empty for a slot that holds a name.
-    std::array<QByteArray, Slots> m_keptLine {};
+private:
+    void readLine(size_t k, QByteArrayView line);
+
+    // The bytes of a line kept as it was read, without its line end; none for a slot the table itself can write.
+    std::array<std::optional<QByteArray>, Slots> m_keptLine {};
     // The file as the last reading found it or the creation wrote it; none when there was no file to read.
     std::optional<QByteArray> m_fileAsLeft;
 };

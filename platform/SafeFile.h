@@ -29,30 +29,33 @@ struct Contents
 // The whole of path, if it is a regular file of at most maxBytes; a larger file is unreadable, never cut short.
 Contents read(const QString &path, qsizetype maxBytes);
 
-// Puts a regular file holding bytes at path in one step: written in full to a new temporary file beside it (path,
-// a dot and six letters or digits), then renamed over whatever is at path, which is replaced and never written
+// Puts a regular file holding bytes at path in one step: written in full to a new temporary file beside it (named
+// as SafeFileNames says), then renamed over whatever is at path, which is replaced and never written
 // through. On failure (false) path is as it was. A regular file keeps its permissions.
 bool replace(const QString &path, QByteArrayView bytes);
 
-// Removes the temporary files that replace() left beside path when it was killed, once they are older than
-// maxAge; other files are left alone.
+// Removes the temporary files that replace() left beside path when it was killed: regular files of the user
+// running the program, named as only replace() names them, older than maxAge. Nothing else is touched.
 void removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge);
 
 // An exclusive lock on the file at path (created if need be, never through a link), held from construction
-// until destruction. The system drops it when the process ends, however it ends, so a killed program never
-// leaves it behind. Waits at most wait for another process to let it go.
+// until destruction, or not at all: it is tried once and never waited for. The system drops it when the process
+// ends, however it ends, so a killed program never leaves it behind. A lock file the user may only read locks as
+// well as the user's own.
 class Lock
 {
 public:
-    Lock(const QString &path, std::chrono::milliseconds wait);
+    explicit Lock(const QString &path);
     ~Lock();
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
 
     bool isHeld() const { return m_handle != -1; }
+    bool isBusy() const { return m_busy; } // another holder has it: worth trying again
 
 private:
     qintptr m_handle = -1; // the open lock file: a descriptor, or a handle where the system has those
+    bool m_busy = false;
 };
 
 // Whether folder is a folder that only the user running the program can change: owned by that user (root, when

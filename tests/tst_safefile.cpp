@@ -5,6 +5,7 @@
 // reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
 // removed, and an exclusive lock.
 #include "platform/SafeFile.h"
+#include "tests/LeaderboardFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,22 +14,6 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-QStringList entries(const QTemporaryDir &dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class SafeFileTest : public QObject
 {
@@ -41,7 +26,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
         QCOMPARE(SafeFile::read(path, 100).status, SafeFile::Status::Missing);
-        put(path, "Tom,5\r\n");
+        putFile(path, "Tom,5\r\n");
         const SafeFile::Contents contents = SafeFile::read(path, 100);
         QCOMPARE(contents.status, SafeFile::Status::Read);
         QCOMPARE(contents.bytes, QByteArray("Tom,5\r\n"));
@@ -58,48 +43,66 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
         QVERIFY(SafeFile::replace(path, "0,0\r\n"));
-        put(path, "old\r\n");
+        putFile(path, "old\r\n");
         QVERIFY(SafeFile::replace(path, "Tom,5\r\n"));
         QCOMPARE(SafeFile::read(path, 100).bytes, QByteArray("Tom,5\r\n"));
-        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
 
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
         QVERIFY(!SafeFile::replace(path, "Tom,5\r\n"));
-        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
-    // Temporaries a killed writer left beside the file go once they are older than the age given; a fresh one
-    // and other files stay.
+    // Temporaries a killed writer left beside the file, named with the game's marker, go once they are older
+    // than the age given; a fresh one and files of other names stay, however old.
     void staleTemporariesGoAndNothingElse()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
-        put(path, "Tom,5\r\n");
-        put(path + QStringLiteral(".Xq3RtZ"), "Tom,1");
-        put(path + QStringLiteral(".fresh1"), "Tom,2");
-        put(path + QStringLiteral(".notes"), "keep");
-        QFile old(path + QStringLiteral(".Xq3RtZ"));
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        old.close();
+        const QStringList old = { QStringLiteral(".tivro1.tmp.Xq3RtZ.pomelund-tmp"),
+            QStringLiteral("tivro1.tmp.Xq3RtZ"), QStringLiteral("tivro1.tmp.notes") };
+        putFile(path, "Tom,5\r\n");
+        putFile(dir.filePath(QStringLiteral(".tivro1.tmp.fresh1.pomelund-tmp")), "Tom,2");
+        for (const QString &name : old) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         SafeFile::removeStaleTemporaries(path, 60s);
-        QCOMPARE(entries(dir),
-            QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.fresh1"),
-                QStringLiteral("tivro1.tmp.notes") }));
+        QCOMPARE(entriesOf(dir.path()),
+            QStringList({ QStringLiteral(".tivro1.tmp.fresh1.pomelund-tmp"), QStringLiteral("tivro1.tmp"),
+                QStringLiteral("tivro1.tmp.Xq3RtZ"), QStringLiteral("tivro1.tmp.notes") }));
     }
 
-    // The lock is held by one holder at a time; a second one gives up after its wait, and gets it once the first
-    // lets go.
+    // The lock is held by one holder at a time: a second one is told at once that it is busy, and gets it once
+    // the first lets go.
     void theLockIsExclusive()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp.lock"));
-        auto first = std::make_unique<SafeFile::Lock>(path, 0ms);
+        auto first = std::make_unique<SafeFile::Lock>(path);
         QVERIFY(first->isHeld());
-        QVERIFY(!SafeFile::Lock(path, 20ms).isHeld());
+        const SafeFile::Lock second(path);
+        QVERIFY(!second.isHeld());
+        QVERIFY(second.isBusy());
         first.reset();
-        QVERIFY(SafeFile::Lock(path, 0ms).isHeld());
+        QVERIFY(SafeFile::Lock(path).isHeld());
+    }
+
+    // A lock file the user may only read locks all the same.
+    void aReadOnlyLockFileStillLocks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp.lock"));
+        putFile(path, QByteArray());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        auto first = std::make_unique<SafeFile::Lock>(path);
+        QVERIFY(first->isHeld());
+        QVERIFY(SafeFile::Lock(path).isBusy());
+        first.reset();
+        QVERIFY(SafeFile::Lock(path).isHeld());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)); // lets the folder go on Windows
     }
 };
 
