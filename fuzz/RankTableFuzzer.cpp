@@ -4,8 +4,8 @@
 // Feeds arbitrary bytes to the leaderboard reading and ranking, writes a new entry and reads it back, and
 // confirms a name into a file that another game has changed since the reading: nothing may crash, the rank
 // stays in range, and what is written reads back as it was meant.
-#include "platform/GbkCodec.h"
 #include "leaderboard/RankTable.h"
+#include "platform/GbkCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "leaderboard/RankTable.h"
 #include "controls/Timer.h"
+#include "leaderboard/RankTable.h"
 
 #include <QByteArray>
 #include <QWidget>

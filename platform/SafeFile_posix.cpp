@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/SafeFile.h"
-
 #include "platform/SafeFileNames.h"
 
 #include <QFile>

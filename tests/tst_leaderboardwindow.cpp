@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The leaderboard window: what it shows at opening, the name entry, saving, closing, and the game window.
+#include "controls/Timer.h"
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
-#include "controls/Timer.h"
 #include "platform/SafeFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/LeaderboardFixture.h"
