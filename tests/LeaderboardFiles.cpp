@@ -9,9 +9,7 @@
 
 void LeaderboardFolder::put(const QByteArray &bytes) const
 {
-    QFile f(file());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
+    putFile(file(), bytes);
 }
 
 QByteArray LeaderboardFolder::bytes() const
@@ -22,10 +20,7 @@ QByteArray LeaderboardFolder::bytes() const
 
 QStringList LeaderboardFolder::entries() const
 {
-    QStringList names
-        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
+    return entriesOf(dir.path());
 }
 
 const QList<int> SortedScores = { 900, 800, 700, 600, 500, 400, 300, 200, 100, 50 };
@@ -50,4 +45,36 @@ QByteArray fixture(const QString &name)
 {
     QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QByteArray crlf(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+RankTable filledTable()
+{
+    RankTable table;
+    for (int k = 0; k < RankTable::Slots; ++k) {
+        table.aRankName[size_t(k)] = QStringLiteral("old %1").arg(k);
+        table.aRankScore[size_t(k)] = int16_t(700 + k);
+    }
+    return table;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 // Leaderboard files as the tests build them, and a folder to hold one; no window, no game.
+#include "leaderboard/RankTable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -33,3 +35,10 @@ inline QByteArray sortedFile(int count = 10)
 }
 // A file of tests/fixtures, whose GBK was made by iconv.
 QByteArray fixture(const QString &name);
+
+// Files and folders as the leaderboard's tests handle them beside the leaderboard file.
+void putFile(const QString &path, const QByteArray &bytes); // as the file's whole content
+QStringList entriesOf(const QString &folder); // every name in folder, sorted
+QByteArray crlf(const QList<QByteArray> &lines); // each line ended by CR LF
+// Every slot set to ("old k", 700 + k), so a test can see which slots a reading left alone.
+RankTable filledTable();

@@ -5,6 +5,7 @@
 // reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
 // removed, and an exclusive lock.
 #include "platform/SafeFile.h"
+#include "tests/LeaderboardFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,22 +14,6 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-QStringList entries(const QTemporaryDir &dir)
-{
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class SafeFileTest : public QObject
 {
@@ -41,7 +26,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
         QCOMPARE(SafeFile::read(path, 100).status, SafeFile::Status::Missing);
-        put(path, "Tom,5\r\n");
+        putFile(path, "Tom,5\r\n");
         const SafeFile::Contents contents = SafeFile::read(path, 100);
         QCOMPARE(contents.status, SafeFile::Status::Read);
         QCOMPARE(contents.bytes, QByteArray("Tom,5\r\n"));
@@ -58,15 +43,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
         QVERIFY(SafeFile::replace(path, "0,0\r\n"));
-        put(path, "old\r\n");
+        putFile(path, "old\r\n");
         QVERIFY(SafeFile::replace(path, "Tom,5\r\n"));
         QCOMPARE(SafeFile::read(path, 100).bytes, QByteArray("Tom,5\r\n"));
-        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
 
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
         QVERIFY(!SafeFile::replace(path, "Tom,5\r\n"));
-        QCOMPARE(entries(dir), QStringList(QStringLiteral("tivro1.tmp")));
+        QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
     // Temporaries a killed writer left beside the file go once they are older than the age given; a fresh one
@@ -75,16 +60,16 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
-        put(path, "Tom,5\r\n");
-        put(path + QStringLiteral(".Xq3RtZ"), "Tom,1");
-        put(path + QStringLiteral(".fresh1"), "Tom,2");
-        put(path + QStringLiteral(".notes"), "keep");
+        putFile(path, "Tom,5\r\n");
+        putFile(path + QStringLiteral(".Xq3RtZ"), "Tom,1");
+        putFile(path + QStringLiteral(".fresh1"), "Tom,2");
+        putFile(path + QStringLiteral(".notes"), "keep");
         QFile old(path + QStringLiteral(".Xq3RtZ"));
         QVERIFY(old.open(QIODevice::ReadWrite));
         QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         old.close();
         SafeFile::removeStaleTemporaries(path, 60s);
-        QCOMPARE(entries(dir),
+        QCOMPARE(entriesOf(dir.path()),
             QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.fresh1"),
                 QStringLiteral("tivro1.tmp.notes") }));
     }

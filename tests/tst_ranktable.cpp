@@ -1,40 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The leaderboard file: reading, ranking, creating and writing, GBK with CR LF, and keeping the file whole.
-#include "leaderboard/RankFolder.h"
+// The leaderboard file on every platform: reading, ranking, creating, writing in GBK with CR LF, and a save
+// merged into the file as another game left it.
 #include "leaderboard/RankTable.h"
-#include "platform/AppFolders.h"
 #include "tests/LeaderboardFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-// Every slot set to ("old k", 700 + k), so a test can see which slots a reading left alone.
-RankTable filledTable()
-{
-    RankTable table;
-    for (int k = 0; k < RankTable::Slots; ++k) {
-        table.aRankName[size_t(k)] = QStringLiteral("old %1").arg(k);
-        table.aRankScore[size_t(k)] = int16_t(700 + k);
-    }
-    return table;
-}
 
 RankTable tableWithScores(const QList<int> &scores)
 {
@@ -42,24 +17,6 @@ RankTable tableWithScores(const QList<int> &scores)
     for (int k = 0; k < scores.size(); ++k)
         table.aRankScore[size_t(k)] = int16_t(scores[k]);
     return table;
-}
-
-using Folder = LeaderboardFolder;
-
-// Reads the file in a child process that an alarm kills after five seconds, so that a reading that blocks fails
-// instead of hanging the test. The reading, or nothing when the child did not end by itself.
-std::optional<RankTable::Reading> readInChild(const QString &file)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(5);
-        _exit(int(RankTable().readFile(file)));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        return std::nullopt;
-    return RankTable::Reading(WEXITSTATUS(status));
 }
 
 // The lines of a file, each without its CR LF.
@@ -72,44 +29,11 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
     return lines;
 }
 
-QByteArray crlfBytes(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-// Sets the modification time of path itself, not of what a link points to.
-bool setAge(const QString &path, int seconds)
-{
-    const timespec when { time(nullptr) - seconds, 0 };
-    const timespec times[2] = { when, when };
-    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-// Runs writeFile in a child process that may write at most limit bytes to any file. With crash the child is
-// killed at the first byte past the limit, as a crash or a killed program stops a write; without it the write
-// fails as on a full disk and the child exits with 0 for success, 1 for failure. Returns the child's wait status.
-int writeInChild(const QString &file, const RankTable &table, rlim_t limit, bool crash)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit noCore { 0, 0 };
-        setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(SIGXFSZ, crash ? SIG_DFL : SIG_IGN);
-        const rlimit size { limit, limit };
-        setrlimit(RLIMIT_FSIZE, &size);
-        _exit(table.writeFile(file, QStringLiteral("Tom"), 1000, 0) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
+using Folder = LeaderboardFolder;
 
 } // namespace
 
-class LeaderboardFileTest : public QObject
+class RankTableTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -379,68 +303,6 @@ private Q_SLOTS:
         QCOMPARE(readBack.aRankScore[0], score);
     }
 
-    // Only a regular file of at most MaxFileBytes is read. Anything else of the file's name (a folder, a link, a
-    // FIFO, a socket, a device, a file too large) is reported as unreadable at once, without blocking and
-    // without reading what a link points to; the table keeps what it held and the thing stays as it was.
-    void onlyARegularFileIsRead_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a folder") << QStringLiteral("folder");
-        QTest::newRow("a link to a leaderboard") << QStringLiteral("link");
-        QTest::newRow("a link to nowhere") << QStringLiteral("dangling");
-        QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
-        QTest::newRow("a FIFO") << QStringLiteral("fifo");
-        QTest::newRow("a socket") << QStringLiteral("socket");
-        QTest::newRow("a device") << QStringLiteral("device");
-        QTest::newRow("one byte over the size limit") << QStringLiteral("large");
-    }
-    void onlyARegularFileIsRead()
-    {
-        QFETCH(QString, kind);
-        Folder folder;
-        Folder elsewhere;
-        elsewhere.put(sortedFile());
-        const QByteArray path = QFile::encodeName(folder.file());
-        const QByteArray large = "a,1\r\n" + QByteArray(RankTable::MaxFileBytes - 4, 'x');
-        if (kind == QStringLiteral("folder"))
-            QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("tivro1.tmp")));
-        if (kind == QStringLiteral("link"))
-            QVERIFY(QFile::link(elsewhere.file(), folder.file()));
-        if (kind == QStringLiteral("dangling"))
-            QVERIFY(QFile::link(folder.dir.filePath(QStringLiteral("gone")), folder.file()));
-        if (kind == QStringLiteral("zero"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.file()));
-        if (kind == QStringLiteral("fifo"))
-            QCOMPARE(mkfifo(path.constData(), 0600), 0);
-        if (kind == QStringLiteral("socket")) {
-            sockaddr_un address {};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-            qstrcpy(address.sun_path, path.constData());
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            QCOMPARE(bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-            close(fd);
-        }
-        if (kind == QStringLiteral("device") && mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            QSKIP("making a device needs CAP_MKNOD");
-        if (kind == QStringLiteral("large"))
-            folder.put(large);
-        struct stat before = {};
-        QCOMPARE(lstat(path.constData(), &before), 0);
-
-        QCOMPARE(readInChild(folder.file()), RankTable::Reading::Unreadable);
-        RankTable table = filledTable();
-        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Unreadable);
-        QCOMPARE(table.aRankName[0], QStringLiteral("old 0"));
-        QCOMPARE(table.aRankScore[9], 709);
-        struct stat after = {};
-        QCOMPARE(lstat(path.constData(), &after), 0);
-        QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
-        QCOMPARE(elsewhere.bytes(), sortedFile());
-    }
-
     // A file of exactly MaxFileBytes is still read.
     void aFileAtTheSizeLimitIsRead()
     {
@@ -482,50 +344,6 @@ private Q_SLOTS:
         QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
-    // A write cut short, as on a full disk, fails and leaves the old file whole, with nothing left beside it.
-    void aWriteCutShortLeavesTheOldFileWhole()
-    {
-        Folder folder;
-        folder.put(sortedFile());
-        RankTable table;
-        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
-        const int status = writeInChild(folder.file(), table, 16, false);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 1);
-        QCOMPARE(folder.bytes(), sortedFile());
-        QCOMPARE(folder.entries(), QStringList(QStringLiteral("tivro1.tmp")));
-    }
-
-    // A program killed in the middle of writing leaves the old file whole. Where the system cannot make unnamed
-    // temporary files, the half-written one stays beside it: it is never read, and the next writing succeeds.
-    void aCrashWhileWritingLeavesTheOldFileWhole()
-    {
-        Folder folder;
-        folder.put(sortedFile());
-        RankTable table;
-        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
-        const int status = writeInChild(folder.file(), table, 16, true);
-        QVERIFY(WIFSIGNALED(status));
-        QCOMPARE(WTERMSIG(status), SIGXFSZ);
-        QCOMPARE(folder.bytes(), sortedFile());
-        for (const QString &entry : folder.entries())
-            QVERIFY(entry == QStringLiteral("tivro1.tmp") || entry.startsWith(QStringLiteral("tivro1.tmp.")));
-
-        const QByteArray halfWritten("Tom,1000\r\np1,9");
-        QFile leftOver(folder.file() + QStringLiteral(".Xq3RtZ"));
-        QVERIFY(leftOver.open(QIODevice::WriteOnly));
-        leftOver.write(halfWritten);
-        leftOver.close();
-        RankTable again;
-        QCOMPARE(again.readFile(folder.file()), RankTable::Reading::Read);
-        QCOMPARE(again.aRankName[0], QStringLiteral("p1"));
-        QCOMPARE(again.aRankName[9], QStringLiteral("p10"));
-        QVERIFY(again.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
-        QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
-        QVERIFY(leftOver.open(QIODevice::ReadOnly));
-        QCOMPARE(leftOver.readAll(), halfWritten);
-    }
-
     // A name can be saved only if it comes back unchanged: no ASCII comma, no control characters and nothing
     // GBK cannot encode. Each name that passes does come back unchanged.
     void onlyNamesTheFileCanHoldPass_data()
@@ -564,100 +382,6 @@ private Q_SLOTS:
         QCOMPARE(readBack.readFile(folder.file()), RankTable::Reading::Read);
         QCOMPARE(readBack.aRankName[0], name);
         QCOMPARE(readBack.aRankScore[0], 5);
-    }
-
-    // The leaderboard lives in the program's folder only when the program is not installed and nobody but the
-    // user running it can change that folder; else in the per-user folder, which is created for it.
-    void theFileLivesBesideTheProgramOnlyWhereNobodyElseCanChangeIt_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("inProgramFolder");
-        QTest::newRow("the user's own folder") << QStringLiteral("program") << 0755 << true;
-        QTest::newRow("writable by all") << QStringLiteral("program") << 0777 << false;
-        QTest::newRow("writable by all, sticky") << QStringLiteral("program") << 01777 << false;
-        QTest::newRow("writable by the group") << QStringLiteral("program") << 0775 << false;
-        QTest::newRow("another user's folder") << QStringLiteral("foreign") << 0755 << false;
-        QTest::newRow("installed, a desktop entry in ../share") << QStringLiteral("installed") << 0755 << false;
-        QTest::newRow("read-only") << QStringLiteral("program") << 0555 << false;
-        QTest::newRow("missing") << QStringLiteral("missing") << 0 << false;
-        QTest::newRow("a file in the folder's place") << QStringLiteral("file") << 0644 << false;
-    }
-    void theFileLivesBesideTheProgramOnlyWhereNobodyElseCanChangeIt()
-    {
-        QFETCH(QString, program);
-        QFETCH(int, mode);
-        QFETCH(bool, inProgramFolder);
-        if (mode == 0555 && geteuid() == 0)
-            QSKIP("permission bits do not keep root from writing");
-        Folder folder;
-        const QDir root(folder.dir.path());
-        const QString programFolder = root.filePath(QStringLiteral("bin"));
-        if (program == QStringLiteral("file")) {
-            QFile file(programFolder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        } else if (program != QStringLiteral("missing")) {
-            QVERIFY(root.mkdir(QStringLiteral("bin")));
-        }
-        if (program == QStringLiteral("installed")) {
-            QVERIFY(root.mkpath(QStringLiteral("share/applications")));
-            QFile entry(root.filePath(QStringLiteral("share/applications/io.github.pomelund.pomelund.desktop")));
-            QVERIFY(entry.open(QIODevice::WriteOnly));
-        }
-        const QByteArray path = QFile::encodeName(programFolder);
-        if (program == QStringLiteral("foreign") && chown(path.constData(), geteuid() == 0 ? 65534 : 0, -1) != 0)
-            QSKIP("only root can give a folder to another user");
-        if (mode != 0)
-            QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
-        const QString perUser = root.filePath(QStringLiteral("home/.local/share/pomelund"));
-        const QString chosen = RankFolder::choose(programFolder, perUser);
-        QCOMPARE(chosen, inProgramFolder ? programFolder : perUser);
-        QCOMPARE(AppFolders::isInstalled(programFolder), program == QStringLiteral("installed"));
-        QVERIFY(QFileInfo(chosen).isDir());
-        QVERIFY(RankTable().createFile(RankTable::filePath(chosen + u'/', 1)));
-        chmod(path.constData(), 0755); // lets the temporary folder be removed
-    }
-
-    // Without a per-user folder the program's folder is kept, even when it cannot be written.
-    void withoutAPerUserFolderTheProgramsFolderIsKept()
-    {
-        const QString programFolder = QStringLiteral("/nonexistent/program");
-        QCOMPARE(RankFolder::choose(programFolder, QString()), programFolder);
-    }
-
-    // The per-user folder is "pomelund" in the user's data folder, $XDG_DATA_HOME or else ~/.local/share,
-    // whatever the program file and the application are called.
-    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled_data()
-    {
-        QTest::addColumn<bool>("xdgDataHome");
-        QTest::newRow("XDG_DATA_HOME set") << true;
-        QTest::newRow("XDG_DATA_HOME unset") << false;
-    }
-    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled()
-    {
-        QFETCH(bool, xdgDataHome);
-        Folder folder;
-        const QByteArray home = qgetenv("HOME");
-        const QByteArray data = qgetenv("XDG_DATA_HOME");
-        const QString name = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(QStringLiteral("kidsgame"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Kids"));
-        qputenv("HOME", QFile::encodeName(folder.dir.path()));
-        if (xdgDataHome)
-            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.dir.filePath(QStringLiteral("data"))));
-        else
-            qunsetenv("XDG_DATA_HOME");
-        const QString perUser = AppFolders::perUser();
-        qputenv("HOME", home);
-        if (data.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", data);
-        QCoreApplication::setApplicationName(name);
-        QCoreApplication::setOrganizationName(QString());
-        QCOMPARE(perUser,
-            folder.dir.filePath(
-                xdgDataHome ? QStringLiteral("data/pomelund") : QStringLiteral(".local/share/pomelund")));
     }
 
     // Two games that read the same file save one after the other: the second reads the file again under the
@@ -762,7 +486,7 @@ private Q_SLOTS:
         QList<QByteArray> lines = linesOf(before);
         lines.insert(nRank, "\xd0\xa1\xba\xec," + QByteArray::number(fcount)); // 小红, as iconv writes it
         lines.removeLast();
-        QCOMPARE(folder.bytes(), crlfBytes(lines));
+        QCOMPARE(folder.bytes(), crlf(lines));
         if (fcount == 850)
             QCOMPARE(folder.bytes(), fixture(QStringLiteral("undecodable-after-850.tmp")));
     }
@@ -781,80 +505,7 @@ private Q_SLOTS:
         QCOMPARE(folder.bytes(),
             crlf(sortedLines().mid(0, 2) + QStringList(QStringLiteral("Tom,750")) + sortedLines().mid(2, 7)));
     }
-
-    // Writing puts a regular file in the place of a link: the file the link points to is never written.
-    void writingReplacesALinkInsteadOfWritingThroughIt()
-    {
-        Folder folder;
-        Folder elsewhere;
-        elsewhere.put("not a leaderboard\n");
-        QVERIFY(QFile::link(elsewhere.file(), folder.file()));
-        RankTable table;
-        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
-        QCOMPARE(elsewhere.bytes(), QByteArray("not a leaderboard\n"));
-        QVERIFY(!QFileInfo(folder.file()).isSymLink());
-        QVERIFY(folder.bytes().startsWith("Tom,1000\r\n"));
-    }
-
-    // Something put in the file's place while a name is typed (a link to another file, a FIFO) is neither read,
-    // followed nor replaced: the save fails at once and everything stays as it was.
-    void somethingPutInTheFilesPlaceBeforeTheSaveIsLeftAlone_data()
-    {
-        QTest::addColumn<bool>("fifo");
-        QTest::newRow("a link to another file") << false;
-        QTest::newRow("a FIFO") << true;
-    }
-    void somethingPutInTheFilesPlaceBeforeTheSaveIsLeftAlone()
-    {
-        QFETCH(bool, fifo);
-        Folder folder;
-        folder.put(sortedFile());
-        Folder elsewhere;
-        elsewhere.put("secret\n");
-        RankTable table;
-        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
-        QVERIFY(QFile::remove(folder.file()));
-        if (fifo)
-            QCOMPARE(mkfifo(QFile::encodeName(folder.file()).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link(elsewhere.file(), folder.file()));
-        alarm(10); // a save that blocks ends the test
-        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Failed);
-        alarm(0);
-        QCOMPARE(elsewhere.bytes(), QByteArray("secret\n"));
-        QCOMPARE(QFileInfo(folder.file()).isSymLink(), !fifo);
-        QCOMPARE(folder.entries(), QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.lock") }));
-    }
-
-    // Taking the lock removes the temporary files that killed saves left, once they are a minute old. A younger
-    // one may belong to a save still running, and other names, links and folders are not the game's.
-    void oldTemporariesGoWhenTheLockIsTaken()
-    {
-        Folder folder;
-        folder.put(sortedFile());
-        const QDir dir(folder.dir.path());
-        const QStringList old = { QStringLiteral("tivro1.tmp.Ab3dE9"), QStringLiteral("tivro1.tmp.zzzzzz") };
-        const QStringList kept = { QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.Fr3sh1"),
-            QStringLiteral("tivro1.tmp.bak"), QStringLiteral("tivro1.tmp.Ab3dE9x"), QStringLiteral("tivro2.tmp.Ab3dE9"),
-            QStringLiteral("tivro1.tmp.L1nk00"), QStringLiteral("tivro1.tmp.D1r000") };
-        for (const QString &name : old + kept.mid(1, 4)) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write("Tom,1000\r\n") > 0);
-        }
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("tivro1.tmp.bak")), dir.filePath(kept[5])));
-        QVERIFY(dir.mkdir(kept[6]));
-        for (const QString &name : old + kept.mid(2))
-            QVERIFY(setAge(dir.filePath(name), 120));
-        QVERIFY(setAge(dir.filePath(kept[1]), 10));
-        RankTable table;
-        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
-        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Saved);
-        QStringList expected = kept + QStringList(QStringLiteral("tivro1.tmp.lock"));
-        expected.sort();
-        QCOMPARE(folder.entries(), expected);
-    }
 };
 
-QTEST_GUILESS_MAIN(LeaderboardFileTest)
-#include "tst_leaderboardfile.moc"
+QTEST_GUILESS_MAIN(RankTableTest)
+#include "tst_ranktable.moc"
