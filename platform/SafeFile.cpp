@@ -115,7 +115,8 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
     for (const QString &temporary : SafeFileNames::temporariesOf(path)) {
         const QByteArray name = nameOf(temporary);
         struct stat seen = {};
-        if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_mtime < oldest)
+        if (::lstat(name.constData(), &seen) == 0 && S_ISREG(seen.st_mode) && seen.st_uid == ::geteuid()
+            && seen.st_mtime < oldest)
             ::unlink(name.constData());
     }
 }

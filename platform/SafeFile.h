@@ -29,13 +29,13 @@ struct Contents
 // The whole of path, if it is a regular file of at most maxBytes; a larger file is unreadable, never cut short.
 Contents read(const QString &path, qsizetype maxBytes);
 
-// Puts a regular file holding bytes at path in one step: written in full to a new temporary file beside it (path,
-// a dot and six letters or digits), then renamed over whatever is at path, which is replaced and never written
+// Puts a regular file holding bytes at path in one step: written in full to a new temporary file beside it (named
+// as SafeFileNames says), then renamed over whatever is at path, which is replaced and never written
 // through. On failure (false) path is as it was. A regular file keeps its permissions.
 bool replace(const QString &path, QByteArrayView bytes);
 
-// Removes the temporary files that replace() left beside path when it was killed, once they are older than
-// maxAge; other files are left alone.
+// Removes the temporary files that replace() left beside path when it was killed: regular files of the user
+// running the program, named as only replace() names them, older than maxAge. Nothing else is touched.
 void removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge);
 
 // An exclusive lock on the file at path (created if need be, never through a link), held from construction

@@ -168,7 +168,9 @@ private Q_SLOTS:
                 confirmed << score;
             close(report[0]);
 
-            const QStringList temporaries = QDir(folder.path()).entryList({ QStringLiteral("tivro1.tmp.??????") });
+            const QStringList temporaries
+                = QDir(folder.path())
+                      .entryList({ QStringLiteral(".tivro1.tmp.??????.pomelund-tmp") }, QDir::Files | QDir::Hidden);
             killedBeforeTheRename += temporaries.size() > 0;
             for (const QString &temporary : temporaries)
                 QFile::remove(folder.filePath(temporary)); // so that the next kill's can be seen

@@ -4,6 +4,7 @@
 // The leaderboard file against what POSIX lets anyone put in its place or do to a writer: links, FIFOs,
 // sockets, devices, a full disk, a crash in the middle of a write, and temporary files left behind.
 #include "leaderboard/RankTable.h"
+#include "platform/SafeFile.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QDir>
@@ -161,11 +162,14 @@ private Q_SLOTS:
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGXFSZ);
         QCOMPARE(folder.bytes(), sortedFile());
-        for (const QString &entry : folder.entries())
-            QVERIFY(entry == QStringLiteral("tivro1.tmp") || entry.startsWith(QStringLiteral("tivro1.tmp.")));
+        for (const QString &entry : folder.entries()) {
+            QVERIFY(entry == QStringLiteral("tivro1.tmp")
+                || (entry.startsWith(QStringLiteral(".tivro1.tmp."))
+                    && entry.endsWith(QStringLiteral(".pomelund-tmp"))));
+        }
 
         const QByteArray halfWritten("Tom,1000\r\np1,9");
-        QFile leftOver(folder.file() + QStringLiteral(".Xq3RtZ"));
+        QFile leftOver(folder.dir.filePath(QStringLiteral(".tivro1.tmp.Xq3RtZ.pomelund-tmp")));
         QVERIFY(leftOver.open(QIODevice::WriteOnly));
         leftOver.write(halfWritten);
         leftOver.close();
@@ -223,33 +227,55 @@ private Q_SLOTS:
         QCOMPARE(folder.entries(), QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.lock") }));
     }
 
-    // Taking the lock removes the temporary files that killed saves left, once they are a minute old. A younger
-    // one may belong to a save still running, and other names, links and folders are not the game's.
-    void oldTemporariesGoWhenTheLockIsTaken()
+    // Taking the lock removes only what a killed save of this game left: a regular file of the user's, named with
+    // the game's own marker, at least a minute old. A younger one may belong to a save still running; a user's
+    // backup, another user's file, a link or a folder is never touched, whatever its name.
+    void onlyTheGamesOwnOldTemporariesGoWhenTheLockIsTaken_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // "file", "foreign" (another user's file), "link" or "folder"
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("removed");
+        const QString own = QStringLiteral(".tivro1.tmp.Ab3dE9.pomelund-tmp");
+        QTest::newRow("the game's own, two minutes old") << own << QStringLiteral("file") << 120 << true;
+        QTest::newRow("the game's own, ten seconds old") << own << QStringLiteral("file") << 10 << false;
+        QTest::newRow("a user's backup, three minutes old")
+            << QStringLiteral("tivro1.tmp.backup") << QStringLiteral("file") << 180 << false;
+        QTest::newRow("six letters without the marker")
+            << QStringLiteral("tivro1.tmp.Ab3dE9") << QStringLiteral("file") << 180 << false;
+        QTest::newRow("another user's, with the marker") << own << QStringLiteral("foreign") << 180 << false;
+        QTest::newRow("a link with the marker") << own << QStringLiteral("link") << 180 << false;
+        QTest::newRow("a folder with the marker") << own << QStringLiteral("folder") << 180 << false;
+        QTest::newRow("seven letters") << QStringLiteral(".tivro1.tmp.Ab3dE9x.pomelund-tmp") << QStringLiteral("file")
+                                       << 180 << false;
+        QTest::newRow("another leaderboard's")
+            << QStringLiteral(".tivro2.tmp.Ab3dE9.pomelund-tmp") << QStringLiteral("file") << 180 << false;
+    }
+    void onlyTheGamesOwnOldTemporariesGoWhenTheLockIsTaken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
         Folder folder;
         folder.put(sortedFile());
-        const QDir dir(folder.dir.path());
-        const QStringList old = { QStringLiteral("tivro1.tmp.Ab3dE9"), QStringLiteral("tivro1.tmp.zzzzzz") };
-        const QStringList kept = { QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.Fr3sh1"),
-            QStringLiteral("tivro1.tmp.bak"), QStringLiteral("tivro1.tmp.Ab3dE9x"), QStringLiteral("tivro2.tmp.Ab3dE9"),
-            QStringLiteral("tivro1.tmp.L1nk00"), QStringLiteral("tivro1.tmp.D1r000") };
-        for (const QString &name : old + kept.mid(1, 4)) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write("Tom,1000\r\n") > 0);
-        }
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("tivro1.tmp.bak")), dir.filePath(kept[5])));
-        QVERIFY(dir.mkdir(kept[6]));
-        for (const QString &name : old + kept.mid(2))
-            QVERIFY(setAge(dir.filePath(name), 120));
-        QVERIFY(setAge(dir.filePath(kept[1]), 10));
+        const QString path = folder.dir.filePath(name);
+        const QByteArray bytes("Tom,1000\r\n");
+        if (kind == QStringLiteral("link"))
+            QVERIFY(QFile::link(folder.file(), path));
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir(folder.dir.path()).mkdir(name));
+        else
+            putFile(path, bytes);
+        if (kind == QStringLiteral("foreign") && chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a file to another user");
+        QVERIFY(setAge(path, age));
         RankTable table;
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
         QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Saved);
-        QStringList expected = kept + QStringList(QStringLiteral("tivro1.tmp.lock"));
-        expected.sort();
-        QCOMPARE(folder.entries(), expected);
+        QCOMPARE(folder.entries().contains(name), !removed);
+        if (!removed && (kind == QStringLiteral("file") || kind == QStringLiteral("foreign")))
+            QCOMPARE(SafeFile::read(path, 100).bytes, bytes);
     }
 };
 

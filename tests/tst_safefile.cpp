@@ -54,24 +54,25 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
     }
 
-    // Temporaries a killed writer left beside the file go once they are older than the age given; a fresh one
-    // and other files stay.
+    // Temporaries a killed writer left beside the file, named with the game's marker, go once they are older
+    // than the age given; a fresh one and files of other names stay, however old.
     void staleTemporariesGoAndNothingElse()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
+        const QStringList old = { QStringLiteral(".tivro1.tmp.Xq3RtZ.pomelund-tmp"),
+            QStringLiteral("tivro1.tmp.Xq3RtZ"), QStringLiteral("tivro1.tmp.notes") };
         putFile(path, "Tom,5\r\n");
-        putFile(path + QStringLiteral(".Xq3RtZ"), "Tom,1");
-        putFile(path + QStringLiteral(".fresh1"), "Tom,2");
-        putFile(path + QStringLiteral(".notes"), "keep");
-        QFile old(path + QStringLiteral(".Xq3RtZ"));
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        old.close();
+        putFile(dir.filePath(QStringLiteral(".tivro1.tmp.fresh1.pomelund-tmp")), "Tom,2");
+        for (const QString &name : old) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         SafeFile::removeStaleTemporaries(path, 60s);
         QCOMPARE(entriesOf(dir.path()),
-            QStringList({ QStringLiteral("tivro1.tmp"), QStringLiteral("tivro1.tmp.fresh1"),
-                QStringLiteral("tivro1.tmp.notes") }));
+            QStringList({ QStringLiteral(".tivro1.tmp.fresh1.pomelund-tmp"), QStringLiteral("tivro1.tmp"),
+                QStringLiteral("tivro1.tmp.Xq3RtZ"), QStringLiteral("tivro1.tmp.notes") }));
     }
 
     // The lock is held by one holder at a time; a second one gives up after its wait, and gets it once the first
