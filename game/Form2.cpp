@@ -35,7 +35,7 @@ Form2::Form2(const Services &services)
     : Timer1(services.timers, 100, [this] { Timer1_Timer(); })
     , Timer2(services.timers, 500, [this] { Timer2_Timer(); })
     , Timerboy(services.timers, 800, [this] { TimerBoy_Timer(); })
-    , LeaderboardWindow(services.resources, services.sound)
+    , LeaderboardWindow(services.resources, services.sound, services.timers)
     , m_services(services)
 {
     layOutControls();

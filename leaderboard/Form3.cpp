@@ -12,8 +12,15 @@
 
 #include <QKeyEvent>
 
-Form3::Form3(Resources &resources, SoundPlayer &sound)
-    : m_resources(resources)
+namespace {
+// Another game holds the lock only while it reads and writes the file, some 15 ms, or longer on a slow medium.
+constexpr int SaveRetryMs = 100;
+constexpr int SaveWaitMs = 10'000;
+} // namespace
+
+Form3::Form3(Resources &resources, SoundPlayer &sound, TimerDriver &timers)
+    : m_saveRetry(timers, SaveRetryMs, [this] { retrySaving(); })
+    , m_resources(resources)
     , m_sound(sound)
 {
     makePlainWindow(*this, QStringLiteral("排行榜"), QSize(312, 339));
@@ -69,7 +76,15 @@ void Form3::Form_Load(const QString &sPath)
         c.Label2.load(k);
         c.Label2(k).show();
     }
-    // The list as read, one row of name and score per place, 24 pixels apart.
+    showList();
+    // After a creation the buffer still holds the sound of an earlier opening, if any.
+    m_sound.play(aRankSound, PlayMode::Background);
+}
+
+// The list as read, one row of name and score per place, 24 pixels apart.
+void Form3::showList()
+{
+    Form3Controls &c = *m_controls;
     for (int k = 0; k <= 9; ++k) {
         const int top = 80 + 24 * k;
         c.Label1(k).setText(m_table.aRankName[size_t(k)]);
@@ -77,24 +92,57 @@ void Form3::Form_Load(const QString &sPath)
         c.Label2(k).setText(QString::number(m_table.aRankScore[size_t(k)]));
         c.Label2(k).move(c.Label2(k).x(), top);
     }
-    // After a creation the buffer still holds the sound of an earlier opening, if any.
-    m_sound.play(aRankSound, PlayMode::Background);
 }
 
 void Form3::Command1_Click()
 {
     const QString name = m_controls->Text1.text();
-    if (name.isEmpty())
+    if (name.isEmpty() || m_saveRetry.isEnabled())
         return;
-    // Saved at the place the score earns in the file as it is now, which another game may have changed since
-    // the opening; a score that no longer earns one is not saved. A failed save keeps the window open, so the
-    // name can be confirmed again or the window closed.
-    if (m_table.saveEntry(sRankFile, name, fcount, nRank) == RankTable::Saving::Failed) {
-        m_controls->Labt.setText(QStringLiteral("保存失败"));
+    m_confirmedName = name;
+    m_waitedMs = 0;
+    trySaving();
+}
+
+// Saved at the place the score earns in the file as it is now, which another game may have changed since the
+// opening. A failed save keeps the window open, so the name can be confirmed again or the window closed.
+void Form3::trySaving()
+{
+    const RankTable::Saving saving = m_table.saveEntry(sRankFile, m_confirmedName, fcount, nRank);
+    if (saving == RankTable::Saving::Busy && m_waitedMs < SaveWaitMs) {
+        if (!m_saveRetry.isEnabled())
+            m_saveRetry.start();
         return;
     }
-    m_gameWindow->release(*this);
-    close();
+    m_saveRetry.stop();
+    if (saving == RankTable::Saving::Saved) {
+        m_gameWindow->release(*this);
+        close();
+    } else if (saving == RankTable::Saving::NoPlace) {
+        showLostPlace();
+    } else {
+        m_controls->Labt.setText(QStringLiteral("保存失败"));
+    }
+}
+
+void Form3::retrySaving()
+{
+    m_waitedMs += SaveRetryMs;
+    trySaving();
+}
+
+// Another game's entry took the last place meanwhile: the window says so and lists the leaderboard as it now
+// stands, as for a score that earns no place.
+void Form3::showLostPlace()
+{
+    Form3Controls &c = *m_controls;
+    nRank = -1;
+    c.Text1.hide();
+    c.Command1.hide();
+    c.Labt.setText(QStringLiteral("排行榜刚变了,这次没能上榜。"));
+    showList();
+    aRankSound = m_resources.sound(ResourceId::NoPlaceSound);
+    m_sound.play(aRankSound, PlayMode::Background);
 }
 
 void Form3::Text1_KeyPress(int KeyAscii)
@@ -122,6 +170,7 @@ void Form3::Form_Unload()
 
 void Form3::closeEvent(QCloseEvent *event)
 {
+    m_saveRetry.stop(); // closing ends a confirmation still waiting: nothing is saved
     Form_Unload();
     unloadControls();
     QWidget::closeEvent(event);

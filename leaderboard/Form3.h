@@ -4,6 +4,7 @@
 #pragma once
 
 #include "leaderboard/RankTable.h"
+#include "platform/Timer.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -12,6 +13,7 @@
 class Form3Controls;
 class Resources;
 class SoundPlayer;
+class TimerDriver;
 class WindowGate;
 
 // The leaderboard window. Its members, the table (aRankName, aRankScore) among them, live for the whole run; its
@@ -21,7 +23,7 @@ class Form3 : public QWidget
 {
     Q_OBJECT
 public:
-    Form3(Resources &resources, SoundPlayer &sound);
+    Form3(Resources &resources, SoundPlayer &sound, TimerDriver &timers);
 
     int32_t fcount = 0; // the score of the game just ended
     int16_t grd = 0; // the number of the leaderboard, part of the file's name
@@ -43,11 +45,21 @@ private:
     void Text1_KeyPress(int KeyAscii);
     void Form_Unload();
     void unloadControls();
+    void showList();
+    void trySaving();
+    void retrySaving();
+    void showLostPlace();
 
     RankTable m_table; // aRankName and aRankScore
     QString sRankFile;
     int16_t nRank = 0; // the slot the score takes, or -1
     QByteArray aRankSound; // the sound of the last opening that loaded one; it plays on after the window closes
+
+    // A confirmation that finds another game saving tries again on every tick until it saves or gives up; the
+    // window stays responsive meanwhile, and further confirmations wait for it.
+    Timer m_saveRetry;
+    QString m_confirmedName;
+    int m_waitedMs = 0;
 
     Resources &m_resources;
     SoundPlayer &m_sound;

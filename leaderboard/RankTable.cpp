@@ -12,9 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Another game holds the lock only while it reads and writes the file, some 15 ms; a game that is killed lets go
-// of it as it dies.
-constexpr auto LockWait = 2s;
 // A temporary file older than this belongs to no save still running: saves are made under the lock.
 constexpr auto StaleTemporary = 60s;
 
@@ -128,7 +125,8 @@ bool RankTable::createFile(const QString &sRankFile)
         bytes += *lineOf(k);
     }
     m_fileAsLeft.reset();
-    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    // Another game that holds the lock is saving, so the file is there or about to be: game over never waits.
+    const SafeFile::Lock lock(lockPath(sRankFile));
     if (!lock.isHeld())
         return false;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
@@ -164,22 +162,23 @@ bool RankTable::writeFile(const QString &sRankFile, const QString &name, int32_t
     return bytes.size() <= MaxFileBytes && SafeFile::replace(sRankFile, bytes);
 }
 
-RankTable::Saving RankTable::saveEntry(
-    const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const
+RankTable::Saving RankTable::saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank)
 {
     Q_ASSERT(nRank >= 0 && nRank < Places);
     if (!canHoldName(name))
         return Saving::Failed;
-    const SafeFile::Lock lock(lockPath(sRankFile), LockWait);
+    const SafeFile::Lock lock(lockPath(sRankFile));
     if (!lock.isHeld())
-        return Saving::Failed;
+        return lock.isBusy() ? Saving::Busy : Saving::Failed;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // Read into a copy, so that slots the file does not fill keep what this table holds, as at any reading.
     RankTable now = *this;
     if (now.readFile(sRankFile) == Reading::Unreadable)
         return Saving::Failed;
     const int16_t place = now.m_fileAsLeft == m_fileAsLeft ? nRank : now.rank(fcount);
-    if (place < 0)
+    if (place < 0) {
+        *this = std::move(now);
         return Saving::NoPlace;
+    }
     return now.writeFile(sRankFile, name, fcount, place) ? Saving::Saved : Saving::Failed;
 }

@@ -32,6 +32,7 @@ public:
     enum class Saving {
         Saved,
         NoPlace, // the score earns no place in the file as it is now: nothing was written
+        Busy, // another game is saving: nothing was done, and trying again later may succeed
         Failed, // the file could not be locked, read or written: it is as it was
     };
 
@@ -49,7 +50,7 @@ public:
     // The smallest of slots 0..9 whose score is strictly below fcount, or -1.
     int16_t rank(int32_t fcount) const;
     // Sets the ten places to "0" and 0 and writes them as the file, unless a file has appeared since the reading;
-    // false when no file could be put there.
+    // false when no file could be put there, also while another game holds the lock, which is never waited for.
     bool createFile(const QString &sRankFile);
     // Writes the ten places with (name, fcount) put in at slot nRank (0..9) and the former tenth dropped; a line
     // kept as bytes is written back byte for byte. The table is not changed. The file is replaced in one step,
@@ -57,8 +58,10 @@ public:
     bool writeFile(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const;
     // Saves a confirmed name while the leaderboard is locked against other games: reads the file again and writes
     // the entry in at the place fcount earns in the file as it is now. While the file is as this table's last
-    // reading or creation left it, the entry takes nRank (0..9), the place offered. The table is not changed.
-    Saving saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const;
+    // reading or creation left it, the entry takes nRank (0..9), the place offered. A saved entry leaves the table
+    // as it was; when the entry earns no place any more, the table holds the file as it is now. Busy at once,
+    // without waiting, while another game holds the lock.
+    Saving saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank);
 
     std::array<QString, Slots> aRankName {};
     std::array<int16_t, Slots> aRankScore {};

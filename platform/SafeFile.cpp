@@ -5,7 +5,6 @@
 
 #include "platform/SafeFileNames.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <cerrno>
 #include <ctime>
@@ -121,27 +120,24 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
     }
 }
 
-SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
+SafeFile::Lock::Lock(const QString &path)
 {
-    const int fd = uninterrupted(
-        [&] { return ::open(nameOf(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644); });
-    struct stat opened = {};
+    const QByteArray name = nameOf(path);
+    // flock needs no write right: a lock file left by another user, or made read-only, is opened for reading.
+    int fd = uninterrupted(
+        [&] { return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644); });
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = uninterrupted([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
     if (fd < 0)
         return;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
+    struct stat opened = {};
+    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    if (regular && uninterrupted([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) {
+        m_handle = fd;
         return;
     }
-    // flock has no timeout of its own: it is tried every few milliseconds until the deadline.
-    const QDeadlineTimer deadline(wait);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            ::close(fd);
-            return;
-        }
-        ::usleep(5000);
-    }
-    m_handle = fd;
+    m_busy = regular && errno == EWOULDBLOCK;
+    ::close(fd);
 }
 
 SafeFile::Lock::~Lock()

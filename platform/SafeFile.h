@@ -39,20 +39,23 @@ bool replace(const QString &path, QByteArrayView bytes);
 void removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge);
 
 // An exclusive lock on the file at path (created if need be, never through a link), held from construction
-// until destruction. The system drops it when the process ends, however it ends, so a killed program never
-// leaves it behind. Waits at most wait for another process to let it go.
+// until destruction, or not at all: it is tried once and never waited for. The system drops it when the process
+// ends, however it ends, so a killed program never leaves it behind. A lock file the user may only read locks as
+// well as the user's own.
 class Lock
 {
 public:
-    Lock(const QString &path, std::chrono::milliseconds wait);
+    explicit Lock(const QString &path);
     ~Lock();
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
 
     bool isHeld() const { return m_handle != -1; }
+    bool isBusy() const { return m_busy; } // another holder has it: worth trying again
 
 private:
     qintptr m_handle = -1; // the open lock file: a descriptor, or a handle where the system has those
+    bool m_busy = false;
 };
 
 // Whether folder is a folder that only the user running the program can change: owned by that user (root, when

@@ -4,7 +4,6 @@
 #include "platform/SafeFile.h"
 #include "platform/SafeFileNames.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <windows.h>
 
@@ -129,28 +128,23 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
     }
 }
 
-SafeFile::Lock::Lock(const QString &path, std::chrono::milliseconds wait)
+SafeFile::Lock::Lock(const QString &path)
 {
-    const HANDLE file = CreateFileW(nameOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, OPEN_ALWAYS,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // LockFileEx needs only read access, so a lock file the user may not write locks too; without
+    // FILE_SHARE_DELETE nobody can delete the lock file while it is held and so end the exclusion.
+    const HANDLE file = CreateFileW(nameOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     BY_HANDLE_FILE_INFORMATION info {};
-    if (!isRegularFile(file, info)) {
-        CloseHandle(file);
+    OVERLAPPED first {}; // the lock covers the file's first byte
+    const bool regular = isRegularFile(file, info);
+    if (regular && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
+        m_handle = reinterpret_cast<qintptr>(file);
         return;
     }
-    // LockFileEx has no timeout on a synchronous handle: it is tried every few milliseconds until the deadline.
-    const QDeadlineTimer deadline(wait);
-    OVERLAPPED first {}; // the lock covers the file's first byte
-    while (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
-        if (GetLastError() != ERROR_LOCK_VIOLATION || deadline.hasExpired()) {
-            CloseHandle(file);
-            return;
-        }
-        Sleep(5);
-    }
-    m_handle = reinterpret_cast<qintptr>(file);
+    m_busy = regular && GetLastError() == ERROR_LOCK_VIOLATION;
+    CloseHandle(file);
 }
 
 SafeFile::Lock::~Lock()

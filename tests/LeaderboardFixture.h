@@ -28,5 +28,5 @@ struct LeaderboardFixture : LeaderboardFolder
     RecordingSoundPlayer sound { clock };
     QWidget game;
     WindowGate gate { game };
-    Form3 form { resources, sound };
+    Form3 form { resources, sound, clock };
 };

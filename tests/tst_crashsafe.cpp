@@ -215,8 +215,12 @@ private Q_SLOTS:
                     table.readFile(path);
                     const int16_t nRank = table.rank(score);
                     const QString name = (game ? QStringLiteral("b%1") : QStringLiteral("a%1")).arg(score);
-                    // A score the other game has pushed out of the ten is offered no entry, or saves nothing.
-                    if (nRank >= 0 && table.saveEntry(path, name, score, nRank) == RankTable::Saving::Failed)
+                    // A score the other game has pushed out of the ten is offered no entry, or saves nothing. While
+                    // the other game saves, the confirmation is tried again, as the window does.
+                    RankTable::Saving saving = RankTable::Saving::Busy;
+                    while (nRank >= 0 && saving == RankTable::Saving::Busy)
+                        saving = table.saveEntry(path, name, score, nRank);
+                    if (saving == RankTable::Saving::Failed)
                         _exit(1);
                 }
                 _exit(0);

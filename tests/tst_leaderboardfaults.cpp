@@ -277,6 +277,53 @@ private Q_SLOTS:
         if (!removed && (kind == QStringLiteral("file") || kind == QStringLiteral("foreign")))
             QCOMPARE(SafeFile::read(path, 100).bytes, bytes);
     }
+
+    // A lock file the user may only read, or another user's as a run of the game by root leaves it, does not stop
+    // saving; nor does another user's leaderboard in the user's own folder, which is replaced, not written.
+    // Run as root, the save is made by an ordinary user in a child process.
+    void aLockFileTheUserMayOnlyReadDoesNotStopSaving_data()
+    {
+        QTest::addColumn<bool>("foreignLock");
+        QTest::addColumn<bool>("foreignFile");
+        QTest::newRow("the user's own, read-only") << false << false;
+        QTest::newRow("root's, 0644") << true << false;
+        QTest::newRow("root's, 0644, and root's leaderboard") << true << true;
+    }
+    void aLockFileTheUserMayOnlyReadDoesNotStopSaving()
+    {
+        QFETCH(bool, foreignLock);
+        QFETCH(bool, foreignFile);
+        const bool root = geteuid() == 0;
+        if (foreignLock && !root)
+            QSKIP("only root can leave a file of another user's");
+        const uid_t user = root ? 65534 : geteuid();
+        Folder folder;
+        folder.put(sortedFile());
+        const QByteArray lock = QFile::encodeName(folder.file() + QStringLiteral(".lock"));
+        putFile(QFile::decodeName(lock), QByteArray());
+        QCOMPARE(chmod(lock.constData(), foreignLock ? 0644 : 0444), 0);
+        const auto give = [user](const QByteArray &path) { return chown(path.constData(), user, user) == 0; };
+        QVERIFY(give(QFile::encodeName(folder.dir.path())));
+        QVERIFY(foreignLock || give(lock));
+        QVERIFY(foreignFile || give(QFile::encodeName(folder.file())));
+        const pid_t child = fork();
+        if (child == 0) {
+            if (root && (setgid(user) != 0 || setuid(user) != 0))
+                _exit(100);
+            RankTable table;
+            if (table.readFile(folder.file()) != RankTable::Reading::Read)
+                _exit(101);
+            _exit(int(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0)));
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(RankTable::Saving(WEXITSTATUS(status)), RankTable::Saving::Saved);
+        QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
+        struct stat seen = {};
+        QCOMPARE(stat(lock.constData(), &seen), 0);
+        QCOMPARE(seen.st_mode & 07777, foreignLock ? 0644u : 0444u);
+    }
 };
 
 QTEST_GUILESS_MAIN(LeaderboardFaultsTest)

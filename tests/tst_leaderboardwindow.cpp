@@ -6,6 +6,8 @@
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
 #include "platform/ResourceIds.h"
+#include "platform/SafeFile.h"
+#include "platform/Timer.h"
 #include "tests/LeaderboardFixture.h"
 #include "tests/TestSupport.h"
 
@@ -451,23 +453,92 @@ private Q_SLOTS:
             QCOMPARE(a.c().Label1(k).text() + u',' + a.c().Label2(k).text(), lines[k]);
     }
 
-    // A score that the other game's entry has pushed out of the ten saves nothing: the window closes as after
-    // a save, and the other game's entry stays.
-    void aScorePushedOutByAnotherGameClosesWithoutSaving()
+    // A name whose place another game's entry has taken since the opening is not dropped without a word: the
+    // window stays open, lists the leaderboard as it now stands, says that it has just changed and plays the
+    // short sound; the file keeps the other game's entry, and the close box ends the window.
+    void aNameThatLosesItsPlaceIsToldSo_data()
     {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray zeros = QByteArray("a,0\r\n").repeated(9);
+        QTest::newRow("pushed out by a higher score")
+            << sortedFile() << 60 << 51 << crlf(sortedLines().mid(0, 9) + QStringList(QStringLiteral("AAA,60")));
+        QTest::newRow("two games of 0 offered the last place") << zeros + "z,-1\r\n" << 0 << 0 << zeros + "AAA,0\r\n";
+    }
+    void aNameThatLosesItsPlaceIsToldSo()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QByteArray, after);
         Leaderboard a;
-        a.put(sortedFile());
+        a.put(before);
         Leaderboard b;
-        b.form.fcount = 51;
+        b.form.fcount = second;
         b.form.Show(b.gate, a.sPath());
-        a.open(60);
+        a.open(first);
         QTest::keyClicks(&a.c().Text1, QStringLiteral("AAA"));
         QTest::keyClick(&a.c().Text1, Qt::Key_Return);
+        const Form3Controls &c = b.c();
         QTest::keyClicks(&b.c().Text1, QStringLiteral("BBB"));
         QTest::keyClick(&b.c().Text1, Qt::Key_Return);
-        QVERIFY(!b.form.isVisible());
+        QVERIFY(b.form.isVisible());
+        QVERIFY(!b.game.isEnabled());
+        QCOMPARE(c.Labt.text(), QStringLiteral("排行榜刚变了,这次没能上榜。"));
+        QVERIFY(c.Text1.isHidden());
+        QVERIFY(c.Command1.isHidden());
+        QCOMPARE(b.soundIds().last(), ResourceId::NoPlaceSound);
+        QCOMPARE(a.bytes(), after);
+        const QList<QByteArray> lines = after.split('\n');
+        for (int k = 0; k < 10; ++k)
+            QCOMPARE((c.Label1(k).text() + u',' + c.Label2(k).text()).toLatin1() + '\r', lines[k]);
+        b.form.close();
         QVERIFY(b.game.isEnabled());
-        QCOMPARE(a.bytes(), crlf(sortedLines().mid(0, 9) + QStringList(QStringLiteral("AAA,60"))));
+        QCOMPARE(a.bytes(), after);
+    }
+
+    // While another game holds the lock, a confirmation does not block the window: it tries again every 100 ms,
+    // the window's timers go on ticking and further confirmations do nothing. Once the lock is free the name is
+    // saved, once; after ten seconds the window gives up with 保存失败 and a later confirmation saves.
+    void aHeldLockIsWaitedForWithoutBlockingTheWindow_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("freed after three seconds") << 3000 << true;
+        QTest::newRow("freed just in time") << 9950 << true;
+        QTest::newRow("held for ten seconds") << 10000 << false;
+    }
+    void aHeldLockIsWaitedForWithoutBlockingTheWindow()
+    {
+        QFETCH(int, heldMs);
+        QFETCH(bool, saved);
+        Leaderboard board;
+        board.put(sortedFile());
+        board.open(1000);
+        auto held = std::make_unique<SafeFile::Lock>(board.file() + QStringLiteral(".lock"));
+        QVERIFY(held->isHeld());
+        int ticks = 0;
+        Timer other(board.clock, 50, [&ticks] { ++ticks; });
+        other.start();
+        Form3Controls &c = board.c();
+        QTest::keyClicks(&c.Text1, QStringLiteral("Tom"));
+        for (int press = 0; press < 5; ++press) {
+            QTest::keyClick(&c.Text1, Qt::Key_Return);
+            board.clock.advance(heldMs / 5 - 1);
+        }
+        board.clock.advance(heldMs % 5 + 5);
+        QCOMPARE(ticks, heldMs / 50);
+        QCOMPARE(c.Labt.text(), saved ? Congratulation : QStringLiteral("保存失败"));
+        QVERIFY(board.form.isVisible());
+        QCOMPARE(board.bytes(), sortedFile());
+        held.reset();
+        if (!saved)
+            QTest::keyClick(&c.Text1, Qt::Key_Return);
+        board.clock.advance(100);
+        QVERIFY(!board.form.isVisible());
+        QCOMPARE(board.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
 
     // Anything but a regular file in the leaderboard's place (a link, a FIFO, a folder) is a file that cannot

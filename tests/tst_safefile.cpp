@@ -75,17 +75,34 @@ private Q_SLOTS:
                 QStringLiteral("tivro1.tmp.Xq3RtZ"), QStringLiteral("tivro1.tmp.notes") }));
     }
 
-    // The lock is held by one holder at a time; a second one gives up after its wait, and gets it once the first
-    // lets go.
+    // The lock is held by one holder at a time: a second one is told at once that it is busy, and gets it once
+    // the first lets go.
     void theLockIsExclusive()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tivro1.tmp.lock"));
-        auto first = std::make_unique<SafeFile::Lock>(path, 0ms);
+        auto first = std::make_unique<SafeFile::Lock>(path);
         QVERIFY(first->isHeld());
-        QVERIFY(!SafeFile::Lock(path, 20ms).isHeld());
+        const SafeFile::Lock second(path);
+        QVERIFY(!second.isHeld());
+        QVERIFY(second.isBusy());
         first.reset();
-        QVERIFY(SafeFile::Lock(path, 0ms).isHeld());
+        QVERIFY(SafeFile::Lock(path).isHeld());
+    }
+
+    // A lock file the user may only read locks all the same.
+    void aReadOnlyLockFileStillLocks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp.lock"));
+        putFile(path, QByteArray());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        auto first = std::make_unique<SafeFile::Lock>(path);
+        QVERIFY(first->isHeld());
+        QVERIFY(SafeFile::Lock(path).isBusy());
+        first.reset();
+        QVERIFY(SafeFile::Lock(path).isHeld());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)); // lets the folder go on Windows
     }
 };
 
