@@ -4,6 +4,7 @@
 // Feeds arbitrary bytes to the leaderboard reading and ranking, writes a new entry and reads it back, and
 // confirms a name into a file that another game has changed since the reading: nothing may crash, the rank
 // stays in range, and what is written reads back as it was meant.
+#include "leaderboard/GbkCodec.h"
 #include "leaderboard/RankTable.h"
 
 #include <QFile>
@@ -25,21 +26,23 @@ void put(const QString &path, QByteArrayView bytes)
     require(file.write(bytes.data(), bytes.size()) == bytes.size());
 }
 
-// The file read back holds table's places with (name, fcount) put in at nRank and the former tenth dropped.
+// The file holds table's lines, each as the table writes it, with (name, fcount) put in at nRank and the former
+// tenth dropped, and reads back.
 void requireWritten(const QString &path, const RankTable &table, const QString &name, int32_t fcount, int nRank)
 {
+    QByteArray expected;
+    for (int k = 0; k < RankTable::Places; ++k) {
+        const std::optional<QByteArray> line = k == nRank
+            ? GbkCodec::encode(name + u',' + QString::number(fcount) + QStringLiteral("\r\n"))
+            : table.lineOf(size_t(k < nRank ? k : k - 1));
+        require(line.has_value());
+        expected += *line;
+    }
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly) && file.readAll() == expected);
     RankTable back;
     require(back.readFile(path) == RankTable::Reading::Read);
-    for (int k = 0; k < RankTable::Places; ++k) {
-        const int from = k < nRank ? k : k - 1; // the slot each written line came from
-        const QString expectedName = k == nRank ? name : table.aRankName[size_t(from)];
-        const int32_t expectedScore = k == nRank ? fcount : table.aRankScore[size_t(from)];
-        require(back.aRankName[size_t(k)] == expectedName);
-        // A line kept as bytes whose score cannot be read was ranked by the score its slot held before; it reads
-        // back into a fresh table with 0.
-        const bool keptWithoutAScore = expectedName.isEmpty() && back.aRankScore[size_t(k)] == 0;
-        require(keptWithoutAScore || back.aRankScore[size_t(k)] == expectedScore);
-    }
+    require(back.aRankName[size_t(nRank)] == name && back.aRankScore[size_t(nRank)] == fcount);
 }
 
 } // namespace

@@ -92,17 +92,17 @@ void RankTable::readLine(size_t k, QByteArrayView line)
     const qsizetype p = line.indexOf(',');
     const std::optional<int16_t> score = scoreFrom(p >= 0 ? line.sliced(p + 1) : line);
     const std::optional<QString> name = exactText(p >= 0 ? line.first(p) : line);
-    if (!name) {
+    if (!name)
         aRankName[k].clear();
-        m_keptLine[k] = line.toByteArray();
-    } else if (p >= 0) {
+    else if (p >= 0)
         aRankName[k] = *name;
-    }
-    if (score)
-        aRankScore[k] = *score;
-    // A line that sets the name or the score replaces the bytes kept from an earlier reading.
-    if (name && (p >= 0 || score))
-        m_keptLine[k].clear();
+    // A score that cannot be read ranks as 0, never as what the slot held from another file.
+    aRankScore[k] = score.value_or(0);
+    // What the table could not write back as it was is kept as it was.
+    if (name && score)
+        m_keptLine[k].reset();
+    else
+        m_keptLine[k] = line.toByteArray();
 }
 
 int16_t RankTable::rank(int32_t fcount) const
@@ -121,7 +121,7 @@ bool RankTable::createFile(const QString &sRankFile)
     for (size_t k = 0; k < Places; ++k) {
         aRankName[k] = QStringLiteral("0");
         aRankScore[k] = 0;
-        m_keptLine[k].clear();
+        m_keptLine[k].reset();
         bytes += *lineOf(k);
     }
     m_fileAsLeft.reset();
@@ -140,8 +140,8 @@ bool RankTable::createFile(const QString &sRankFile)
 
 std::optional<QByteArray> RankTable::lineOf(size_t k) const
 {
-    if (!m_keptLine[k].isEmpty())
-        return m_keptLine[k] + "\r\n";
+    if (m_keptLine[k])
+        return *m_keptLine[k] + "\r\n";
     return encodedLine(aRankName[k], aRankScore[k]);
 }
 

@@ -44,8 +44,9 @@ public:
 
     // Reads up to eleven lines, ended by CR, LF or CR LF, into slots 0..10. A line sets the name to what precedes
     // its first comma, if it has one, and the score to what follows (the whole line without a comma) if that is
-    // a decimal integer with an optional sign within -32768..32767. A line whose name is not GBK is kept as
-    // bytes, shown with an empty name and ranked by its score. Every line uses up its slot.
+    // a decimal integer with an optional sign within -32768..32767, else to 0. A line whose name is not GBK or
+    // whose score cannot be read is kept as bytes and written back as it was; such a name shows as empty. Every
+    // line uses up its slot.
     Reading readFile(const QString &sRankFile);
     // The smallest of slots 0..9 whose score is strictly below fcount, or -1.
     int16_t rank(int32_t fcount) const;
@@ -66,12 +67,14 @@ public:
     std::array<QString, Slots> aRankName {};
     std::array<int16_t, Slots> aRankScore {};
 
-private:
-    void readLine(size_t k, QByteArrayView line);
+    // The line slot k is written as, CR LF included; none when its name cannot be encoded.
     std::optional<QByteArray> lineOf(size_t k) const;
 
-    // The bytes of a line whose name is not GBK, without its line end; empty for a slot that holds a name.
-    std::array<QByteArray, Slots> m_keptLine {};
+private:
+    void readLine(size_t k, QByteArrayView line);
+
+    // The bytes of a line kept as it was read, without its line end; none for a slot the table itself can write.
+    std::array<std::optional<QByteArray>, Slots> m_keptLine {};
     // The file as the last reading found it or the creation wrote it; none when there was no file to read.
     std::optional<QByteArray> m_fileAsLeft;
 };

@@ -71,9 +71,9 @@ private Q_SLOTS:
     }
 
     // A line sets the name to what precedes its first comma and the score to what follows, when that is a
-    // decimal integer with an optional sign in the 16-bit range; whatever does not fit leaves its slot as it
-    // was. A name that is no GBK shows as empty, and its score still counts. Every line, even an empty one, uses
-    // up its slot.
+    // decimal integer with an optional sign in the 16-bit range, else to 0, never to what the slot held; a line
+    // without a comma leaves the name as it was. A name that is no GBK shows as empty, and its score still
+    // counts. Every line, even an empty one, uses up its slot.
     void aLineSetsItsSlotByItsFirstComma_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -83,28 +83,28 @@ private Q_SLOTS:
         QTest::newRow("name and score") << QByteArray("Tom,120") << QStringLiteral("Tom") << 120;
         QTest::newRow("highest score") << QByteArray("a,32767") << QStringLiteral("a") << 32767;
         QTest::newRow("lowest score") << QByteArray("a,-32768") << QStringLiteral("a") << -32768;
-        QTest::newRow("one above the highest") << QByteArray("a,32768") << QStringLiteral("a") << 700;
-        QTest::newRow("one below the lowest") << QByteArray("a,-32769") << QStringLiteral("a") << 700;
-        QTest::newRow("far too many digits") << QByteArray("a,99999999999999999999") << QStringLiteral("a") << 700;
+        QTest::newRow("one above the highest") << QByteArray("a,32768") << QStringLiteral("a") << 0;
+        QTest::newRow("one below the lowest") << QByteArray("a,-32769") << QStringLiteral("a") << 0;
+        QTest::newRow("far too many digits") << QByteArray("a,99999999999999999999") << QStringLiteral("a") << 0;
         QTest::newRow("plus sign") << QByteArray("a,+5") << QStringLiteral("a") << 5;
         QTest::newRow("leading zeros") << QByteArray("a,007") << QStringLiteral("a") << 7;
-        QTest::newRow("sign without digits") << QByteArray("a,-") << QStringLiteral("a") << 700;
-        QTest::newRow("blank before the score") << QByteArray("a, 5") << QStringLiteral("a") << 700;
-        QTest::newRow("blank after the score") << QByteArray("a,5 ") << QStringLiteral("a") << 700;
-        QTest::newRow("fraction") << QByteArray("a,5.0") << QStringLiteral("a") << 700;
-        QTest::newRow("exponent") << QByteArray("a,1e3") << QStringLiteral("a") << 700;
-        QTest::newRow("full-width digits") << QByteArray("a,\xa3\xb1\xa3\xb2") << QStringLiteral("a") << 700;
-        QTest::newRow("nothing after the comma") << QByteArray("a,") << QStringLiteral("a") << 700;
+        QTest::newRow("sign without digits") << QByteArray("a,-") << QStringLiteral("a") << 0;
+        QTest::newRow("blank before the score") << QByteArray("a, 5") << QStringLiteral("a") << 0;
+        QTest::newRow("blank after the score") << QByteArray("a,5 ") << QStringLiteral("a") << 0;
+        QTest::newRow("fraction") << QByteArray("a,5.0") << QStringLiteral("a") << 0;
+        QTest::newRow("exponent") << QByteArray("a,1e3") << QStringLiteral("a") << 0;
+        QTest::newRow("full-width digits") << QByteArray("a,\xa3\xb1\xa3\xb2") << QStringLiteral("a") << 0;
+        QTest::newRow("nothing after the comma") << QByteArray("a,") << QStringLiteral("a") << 0;
         QTest::newRow("empty name") << QByteArray(",5") << QString() << 5;
-        QTest::newRow("a second comma belongs to the score") << QByteArray("a,b,5") << QStringLiteral("a") << 700;
+        QTest::newRow("a second comma belongs to the score") << QByteArray("a,b,5") << QStringLiteral("a") << 0;
         QTest::newRow("no comma, a number") << QByteArray("42") << old << 42;
-        QTest::newRow("no comma, no number") << QByteArray("Tom") << old << 700;
-        QTest::newRow("empty line") << QByteArray() << old << 700;
+        QTest::newRow("no comma, no number") << QByteArray("Tom") << old << 0;
+        QTest::newRow("empty line") << QByteArray() << old << 0;
         QTest::newRow("a name that is no GBK") << QByteArray("\x81,5") << QString() << 5;
         QTest::newRow("a UTF-8 name") << QByteArray("\xe5\xbc\xa0,900") << QString() << 900;
-        QTest::newRow("no GBK, no comma") << QByteArray("ok\x81") << QString() << 700;
-        QTest::newRow("cut off inside a character") << QByteArray("\xd0\xa1\xc3") << QString() << 700;
-        QTest::newRow("a GBK name, a score that is no GBK") << QByteArray("a,\x81") << QStringLiteral("a") << 700;
+        QTest::newRow("no GBK, no comma") << QByteArray("ok\x81") << QString() << 0;
+        QTest::newRow("cut off inside a character") << QByteArray("\xd0\xa1\xc3") << QString() << 0;
+        QTest::newRow("a GBK name, a score that is no GBK") << QByteArray("a,\x81") << QStringLiteral("a") << 0;
     }
     void aLineSetsItsSlotByItsFirstComma()
     {
@@ -489,6 +489,37 @@ private Q_SLOTS:
         QCOMPARE(folder.bytes(), crlf(lines));
         if (fcount == 850)
             QCOMPARE(folder.bytes(), fixture(QStringLiteral("undecodable-after-850.tmp")));
+    }
+
+    // A line whose score cannot be read ranks as 0, whatever a file read earlier in the run held in its slot,
+    // and every save writes it back byte for byte, moved down one when an entry goes above it.
+    void aLineWithAnUnreadableScoreKeepsItsBytesAcrossGames_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("above the highest score") << QByteArray("b,32768");
+        QTest::newRow("far too many digits") << QByteArray("c,99999999999");
+        QTest::newRow("blank before the score") << QByteArray("e, 5");
+        QTest::newRow("blank after the score") << QByteArray("f,5 ");
+        QTest::newRow("two signs") << QByteArray("g,--1");
+        QTest::newRow("hexadecimal") << QByteArray("i,0x10");
+        QTest::newRow("no comma, no number") << QByteArray("Tom");
+        QTest::newRow("empty line") << QByteArray();
+    }
+    void aLineWithAnUnreadableScoreKeepsItsBytesAcrossGames()
+    {
+        QFETCH(QByteArray, line);
+        Folder folder;
+        folder.put(crlf(QList<QByteArray>({ "a,900", "x,77", "y,5" })));
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const QList<QByteArray> lines
+            = { "a,900", line, "y,5", "p4,4", "p5,3", "p6,2", "p7,1", "p8,1", "p9,1", "p10,1" };
+        folder.put(crlf(lines));
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QCOMPARE(table.aRankScore[1], 0);
+        QCOMPARE(table.rank(1000), 0);
+        QCOMPARE(table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0), RankTable::Saving::Saved);
+        QCOMPARE(folder.bytes(), crlf(QList<QByteArray>({ "Tom,1000" }) + lines.mid(0, 9)));
     }
 
     // A file whose lines end with CR alone holds ten entries like any other: a save keeps nine of them and
