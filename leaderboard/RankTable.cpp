@@ -72,7 +72,7 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
     if (file.status == SafeFile::Status::Unreadable)
         return Reading::Unreadable;
     m_fileAsLeft = file.bytes;
-    // CR, LF and CR LF each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
+    // CR, LF, CR LF and LF CR each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
     // the lines and their fields are cut before decoding. Lines after the eleventh are dropped.
     const QByteArrayView bytes(file.bytes);
     qsizetype start = 0;
@@ -81,8 +81,10 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
         readLine(k, bytes.sliced(start, end - start));
-        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
+        // CR LF and LF CR are one line end each, not two with an empty line between.
+        const bool pair = end + 1 < bytes.size() && bytes[end] != bytes[end + 1]
+            && (bytes[end + 1] == '\r' || bytes[end + 1] == '\n');
+        start = end + (pair ? 2 : 1);
     }
     return Reading::Read;
 }

@@ -42,11 +42,11 @@ public:
     // nothing GBK cannot encode. The empty name passes; it is refused at confirmation, not here.
     static bool canHoldName(const QString &name);
 
-    // Reads up to eleven lines, ended by CR, LF or CR LF, into slots 0..10. A line sets the name to what precedes
-    // its first comma, if it has one, and the score to what follows (the whole line without a comma) if that is
-    // a decimal integer with an optional sign within -32768..32767, else to 0. A line whose name is not GBK or
-    // whose score cannot be read is kept as bytes and written back as it was; such a name shows as empty. Every
-    // line uses up its slot.
+    // Reads up to eleven lines, ended by CR, LF, CR LF or LF CR, into slots 0..10. A line sets the name to what
+    // precedes its first comma, if it has one, and the score to what follows (the whole line without a comma) if that
+    // is a decimal integer with an optional sign within -32768..32767, else to 0. A line whose name is not GBK or whose
+    // score cannot be read is kept as bytes and written back as it was; a name not GBK shows as empty. Every line uses
+    // up its slot.
     Reading readFile(const QString &sRankFile);
     // The smallest of slots 0..9 whose score is strictly below fcount, or -1.
     int16_t rank(int32_t fcount) const;

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
     }
 
-    // Lines end with CR LF, LF or CR alone; a last line without an end counts too.
+    // Lines end with CR LF, LF CR, LF or CR alone; a last line without an end counts too.
     void linesEndWithCrLfLfOrCr_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -131,6 +131,8 @@ private Q_SLOTS:
         QTest::newRow("CR") << QByteArray("a,1\rb,2\r");
         QTest::newRow("mixed") << QByteArray("a,1\nb,2\r\n");
         QTest::newRow("CR, then CR LF") << QByteArray("a,1\rb,2\r\n");
+        QTest::newRow("LF CR") << QByteArray("a,1\n\rb,2\n\r");
+        QTest::newRow("LF CR, then CR LF") << QByteArray("a,1\n\rb,2\r\n");
         QTest::newRow("last line without an end") << QByteArray("a,1\r\nb,2");
     }
     void linesEndWithCrLfLfOrCr()
