@@ -15,6 +15,8 @@ QString RankFolder::choose(const QString &programFolder, const QString &perUser)
     const bool usable = program.isDir() && program.isWritable() && SafeFile::isOwnFolder(programFolder);
     if ((usable && !AppFolders::isInstalled(programFolder)) || perUser.isEmpty())
         return programFolder;
-    QDir().mkpath(perUser);
+    // Said once, at the start: every save then fails with 保存失败 in the window.
+    if (!QDir().mkpath(perUser))
+        qWarning("pomelund: cannot create the leaderboard's folder %s", qPrintable(QDir::toNativeSeparators(perUser)));
     return QDir::cleanPath(perUser);
 }

@@ -9,8 +9,8 @@
 namespace RankFolder {
 
 // programFolder, when the program is not installed there and only the user running it can change it and may
-// write it: then nobody else can put a link or a FIFO where the leaderboard is. Else perUser, created if need
-// be; programFolder without one.
+// write it: then nobody else can put a link or a FIFO where the leaderboard is. Else perUser, created with its
+// parents if need be (a failure is said on standard error); programFolder without one.
 QString choose(const QString &programFolder, const QString &perUser);
 
 } // namespace RankFolder

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,28 +85,41 @@ private Q_SLOTS:
         QCOMPARE(RankFolder::choose(programFolder, QString()), programFolder);
     }
 
-    // The per-user folder is "pomelund" in the user's data folder, $XDG_DATA_HOME or else ~/.local/share,
-    // whatever the program file and the application are called.
-    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled_data()
+    // The per-user folder is "pomelund" in the user's data folder, whatever the program file and the application
+    // are called: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; without HOME, the home the
+    // password database gives the user.
+    void thePerUserFolderFollowsTheXdgRules_data()
     {
-        QTest::addColumn<bool>("xdgDataHome");
-        QTest::newRow("XDG_DATA_HOME set") << true;
-        QTest::newRow("XDG_DATA_HOME unset") << false;
+        QTest::addColumn<QString>("xdgDataHome"); // "-" for unset
+        QTest::addColumn<bool>("homeSet");
+        QTest::addColumn<QString>("expected"); // below the home, or below the password database's home after "~"
+        QTest::newRow("XDG_DATA_HOME absolute")
+            << QStringLiteral("/abs/data") << true << QStringLiteral("/abs/data/pomelund");
+        QTest::newRow("XDG_DATA_HOME unset") << QStringLiteral("-") << true << QStringLiteral(".local/share/pomelund");
+        QTest::newRow("XDG_DATA_HOME empty") << QString() << true << QStringLiteral(".local/share/pomelund");
+        QTest::newRow("XDG_DATA_HOME relative")
+            << QStringLiteral("rel/data") << true << QStringLiteral(".local/share/pomelund");
+        QTest::newRow("HOME unset") << QStringLiteral("-") << false << QStringLiteral("~/.local/share/pomelund");
     }
-    void thePerUserFolderIsPomelundWhateverTheProgramIsCalled()
+    void thePerUserFolderFollowsTheXdgRules()
     {
-        QFETCH(bool, xdgDataHome);
+        QFETCH(QString, xdgDataHome);
+        QFETCH(bool, homeSet);
+        QFETCH(QString, expected);
         Folder folder;
         const QByteArray home = qgetenv("HOME");
         const QByteArray data = qgetenv("XDG_DATA_HOME");
         const QString name = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QStringLiteral("kidsgame"));
         QCoreApplication::setOrganizationName(QStringLiteral("Kids"));
-        qputenv("HOME", QFile::encodeName(folder.dir.path()));
-        if (xdgDataHome)
-            qputenv("XDG_DATA_HOME", QFile::encodeName(folder.dir.filePath(QStringLiteral("data"))));
+        if (homeSet)
+            qputenv("HOME", QFile::encodeName(folder.dir.path()));
         else
+            qunsetenv("HOME");
+        if (xdgDataHome == QStringLiteral("-"))
             qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", QFile::encodeName(xdgDataHome));
         const QString perUser = AppFolders::perUser();
         qputenv("HOME", home);
         if (data.isNull())
@@ -113,9 +128,25 @@ private Q_SLOTS:
             qputenv("XDG_DATA_HOME", data);
         QCoreApplication::setApplicationName(name);
         QCoreApplication::setOrganizationName(QString());
-        QCOMPARE(perUser,
-            folder.dir.filePath(
-                xdgDataHome ? QStringLiteral("data/pomelund") : QStringLiteral(".local/share/pomelund")));
+        if (expected.startsWith(u'~'))
+            expected = QFile::decodeName(getpwuid(getuid())->pw_dir) + expected.mid(1);
+        else if (!expected.startsWith(u'/'))
+            expected = folder.dir.filePath(expected);
+        QCOMPARE(perUser, expected);
+    }
+
+    // A per-user folder that cannot be made (a file where a parent should be) is said once on standard error,
+    // and the leaderboard then cannot be created in it.
+    void aPerUserFolderThatCannotBeMadeIsSaidOnce()
+    {
+        Folder folder;
+        putFile(folder.dir.filePath(QStringLiteral("share")), "not a folder");
+        const QString perUser = folder.dir.filePath(QStringLiteral("share/pomelund"));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("pomelund: cannot create the leaderboard's folder %1").arg(perUser)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QCOMPARE(RankFolder::choose(folder.dir.filePath(QStringLiteral("missing")), perUser), perUser);
+        QVERIFY(!RankTable().createFile(RankTable::filePath(perUser + u'/', 1)));
     }
 };
 
