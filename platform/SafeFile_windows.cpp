@@ -10,7 +10,7 @@
 // Windows: every file is opened with FILE_FLAG_OPEN_REPARSE_POINT, so that a link (a symbolic link or a
 // junction) is opened as itself and refused, never followed; only a file on disk (FILE_TYPE_DISK, not a
 // folder) is read or replaced. Files are shared for reading, writing and deleting, so that a reader never keeps
-// a writer from replacing the file.
+// a writer from replacing the file; the lock file alone is not shared for deleting.
 namespace {
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -58,6 +58,79 @@ bool writeAll(HANDLE handle, QByteArrayView bytes)
     return true;
 }
 
+// The security descriptor of an open handle, with the parts asked for; empty when it cannot be read.
+QByteArray securityOf(HANDLE handle, SECURITY_INFORMATION parts)
+{
+    DWORD needed = 0;
+    GetKernelObjectSecurity(handle, parts, nullptr, 0, &needed);
+    QByteArray descriptor(qsizetype(needed), '\0');
+    if (needed == 0 || !GetKernelObjectSecurity(handle, parts, descriptor.data(), needed, &needed))
+        return {};
+    return descriptor;
+}
+
+// The user running the program, as a TOKEN_USER; empty when it cannot be told.
+QByteArray tokenUser()
+{
+    HANDLE tokenHandle = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &tokenHandle))
+        return {};
+    const Handle token(tokenHandle);
+    DWORD needed = 0;
+    GetTokenInformation(token.value, TokenUser, nullptr, 0, &needed);
+    QByteArray user(qsizetype(needed), '\0');
+    if (needed == 0 || !GetTokenInformation(token.value, TokenUser, user.data(), needed, &needed))
+        return {};
+    return user;
+}
+
+bool isUser(const QByteArray &user, PSID sid)
+{
+    return !user.isEmpty() && EqualSid(reinterpret_cast<const TOKEN_USER *>(user.constData())->User.Sid, sid);
+}
+
+bool isWellKnown(PSID sid, WELL_KNOWN_SID_TYPE type)
+{
+    BYTE known[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof known;
+    return CreateWellKnownSid(type, nullptr, known, &size) && EqualSid(known, sid);
+}
+
+// Whether the open handle's owner is the user running the program.
+bool isOwnedByUser(HANDLE handle)
+{
+    const QByteArray descriptor = securityOf(handle, OWNER_SECURITY_INFORMATION);
+    PSID owner = nullptr;
+    BOOL defaulted = FALSE;
+    return !descriptor.isEmpty()
+        && GetSecurityDescriptorOwner(const_cast<char *>(descriptor.constData()), &owner, &defaulted)
+        && owner != nullptr && isUser(tokenUser(), owner);
+}
+
+// Whether the access list grants anyone but the user, SYSTEM and the Administrators a right to change or
+// delete what it guards. Entries inherited only by what is made inside count too, as the leaderboard file would
+// take them, except CREATOR OWNER's, which becomes the user's own. No access list at all lets everyone in.
+bool othersMayChange(PACL dacl, const QByteArray &user)
+{
+    constexpr ACCESS_MASK ChangeRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES
+        | FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+    if (dacl == nullptr)
+        return true;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void *entry = nullptr;
+        if (!GetAce(dacl, i, &entry))
+            return true;
+        if (static_cast<const ACE_HEADER *>(entry)->AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue; // a denial grants nothing
+        auto *allowed = static_cast<ACCESS_ALLOWED_ACE *>(entry);
+        const PSID sid = &allowed->SidStart;
+        if ((allowed->Mask & ChangeRights) != 0 && !isUser(user, sid) && !isWellKnown(sid, WinLocalSystemSid)
+            && !isWellKnown(sid, WinBuiltinAdministratorsSid) && !isWellKnown(sid, WinCreatorOwnerSid))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
@@ -78,10 +151,14 @@ SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
     // Room for one byte more shows a file that grew meanwhile, which is not read half.
     QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
-    DWORD n = 0;
-    while (done < bytes.size() && ReadFile(file.value, bytes.data() + done, DWORD(bytes.size() - done), &n, nullptr)
-        && n > 0)
+    while (done < bytes.size()) {
+        DWORD n = 0;
+        if (!ReadFile(file.value, bytes.data() + done, DWORD(bytes.size() - done), &n, nullptr))
+            return { Status::Unreadable, {} }; // what was read is not the whole file
+        if (n == 0)
+            break;
         done += n;
+    }
     if (done > size)
         return { Status::Unreadable, {} };
     bytes.truncate(done);
@@ -119,12 +196,15 @@ void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds 
     const auto ticks = [](const FILETIME &time) { return (quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
     const quint64 oldest = ticks(now) - quint64(maxAge.count()) * 10'000'000; // FILETIME counts 100 ns
     for (const QString &temporary : SafeFileNames::temporariesOf(path)) {
-        const std::wstring name = nameOf(temporary);
-        WIN32_FILE_ATTRIBUTE_DATA seen {};
-        if (GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &seen)
-            && (seen.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0
-            && ticks(seen.ftLastWriteTime) < oldest)
-            DeleteFileW(name.c_str());
+        // The very file examined is the one deleted: it is deleted through its open handle.
+        const Handle file(CreateFileW(nameOf(temporary).c_str(), DELETE | READ_CONTROL | FILE_READ_ATTRIBUTES, ShareAll,
+            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        BY_HANDLE_FILE_INFORMATION info {};
+        if (file.isOpen() && isRegularFile(file.value, info) && ticks(info.ftLastWriteTime) < oldest
+            && isOwnedByUser(file.value)) {
+            FILE_DISPOSITION_INFO disposition { TRUE };
+            SetFileInformationByHandle(file.value, FileDispositionInfo, &disposition, sizeof disposition);
+        }
     }
 }
 
@@ -153,8 +233,8 @@ SafeFile::Lock::~Lock()
         CloseHandle(reinterpret_cast<HANDLE>(m_handle)); // closing the handle lets the lock go
 }
 
-// A folder of the user's own: not a link, and owned by the user running the program. Its access list is not
-// examined: folders the user owns are, by Windows' defaults, writable by nobody else but administrators.
+// A folder of the user's own: not a link, owned by the user running the program, and its access list lets
+// nobody else but SYSTEM and the Administrators change or delete anything in it.
 bool SafeFile::isOwnFolder(const QString &folder)
 {
     const Handle opened(CreateFileW(nameOf(folder).c_str(), READ_CONTROL, ShareAll, nullptr, OPEN_EXISTING,
@@ -162,25 +242,13 @@ bool SafeFile::isOwnFolder(const QString &folder)
     BY_HANDLE_FILE_INFORMATION info {};
     if (!opened.isOpen() || !GetFileInformationByHandle(opened.value, &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0
-        || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 || !isOwnedByUser(opened.value))
         return false;
-
-    DWORD needed = 0;
-    GetKernelObjectSecurity(opened.value, OWNER_SECURITY_INFORMATION, nullptr, 0, &needed);
-    QByteArray descriptor(qsizetype(needed), '\0');
-    PSID owner = nullptr;
+    const QByteArray descriptor = securityOf(opened.value, DACL_SECURITY_INFORMATION);
+    BOOL present = FALSE;
     BOOL defaulted = FALSE;
-    if (needed == 0
-        || !GetKernelObjectSecurity(opened.value, OWNER_SECURITY_INFORMATION, descriptor.data(), needed, &needed)
-        || !GetSecurityDescriptorOwner(descriptor.data(), &owner, &defaulted) || owner == nullptr)
-        return false;
-
-    HANDLE tokenHandle = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &tokenHandle))
-        return false;
-    const Handle token(tokenHandle);
-    GetTokenInformation(token.value, TokenUser, nullptr, 0, &needed);
-    QByteArray user(qsizetype(needed), '\0');
-    return needed != 0 && GetTokenInformation(token.value, TokenUser, user.data(), needed, &needed)
-        && EqualSid(reinterpret_cast<TOKEN_USER *>(user.data())->User.Sid, owner);
+    PACL dacl = nullptr;
+    return !descriptor.isEmpty()
+        && GetSecurityDescriptorDacl(const_cast<char *>(descriptor.constData()), &present, &dacl, &defaulted)
+        && !othersMayChange(present ? dacl : nullptr, tokenUser());
 }
