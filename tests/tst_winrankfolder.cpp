@@ -5,11 +5,40 @@
 // the folder its installer recorded in the registry counts as installed.
 #include "leaderboard/RankFolder.h"
 #include "platform/AppFolders.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <aclapi.h>
+#include <windows.h>
+
+namespace {
+
+// Gives folder an access list of its own, inheriting nothing: full control for the user and, with others, the
+// right to write in it for Everyone. False where the system keeps no access lists.
+bool setAccess(const QString &folder, bool others)
+{
+    wchar_t user[256];
+    DWORD size = 256;
+    if (!GetUserNameW(user, &size))
+        return false;
+    wchar_t everyone[] = L"Everyone";
+    EXPLICIT_ACCESSW entries[2] {};
+    BuildExplicitAccessWithNameW(&entries[0], user, GENERIC_ALL, SET_ACCESS, SUB_CONTAINERS_AND_OBJECTS_INHERIT);
+    BuildExplicitAccessWithNameW(&entries[1], everyone, FILE_GENERIC_WRITE, SET_ACCESS, NO_INHERITANCE);
+    PACL acl = nullptr;
+    if (SetEntriesInAclW(others ? 2 : 1, entries, nullptr, &acl) != ERROR_SUCCESS)
+        return false;
+    std::wstring name = QDir::toNativeSeparators(folder).toStdWString();
+    const DWORD set = SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr);
+    LocalFree(acl);
+    return set == ERROR_SUCCESS;
+}
+
+} // namespace
 
 class WinRankFolderTest : public QObject
 {
@@ -34,6 +63,18 @@ private Q_SLOTS:
         QVERIFY(!AppFolders::isInstalled(installed.path()));
         if (before.isValid())
             user.setValue(QStringLiteral("InstallDir"), before);
+    }
+
+    // A folder the user owns is the user's own only while its access list lets nobody else write in it.
+    void aFolderOthersMayWriteInIsNotTheUsersOwn()
+    {
+        QTemporaryDir folder;
+        if (!setAccess(folder.path(), false))
+            QSKIP("the file system keeps no access lists");
+        QVERIFY(SafeFile::isOwnFolder(folder.path()));
+        QVERIFY(setAccess(folder.path(), true));
+        QVERIFY(!SafeFile::isOwnFolder(folder.path()));
+        QVERIFY(setAccess(folder.path(), false)); // lets the folder be removed
     }
 
     // The per-user folder is "pomelund" in the roaming application data, %APPDATA%.
