@@ -6,11 +6,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 constexpr int SuffixLength = 6;
+
+bool isSuffixLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
+
+// entry is name, a dot and a suffix of the letters temporaryFor() draws from.
+bool isTemporaryOf(QStringView entry, QStringView name)
+{
+    if (entry.size() != name.size() + 1 + SuffixLength || !entry.startsWith(name) || entry.at(name.size()) != u'.')
+        return false;
+    const QStringView suffix = entry.last(SuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), isSuffixLetter);
+}
+} // namespace
 
 QString SafeFileNames::temporaryFor(const QString &path)
 {
@@ -25,12 +39,10 @@ QStringList SafeFileNames::temporariesOf(const QString &path)
 {
     const QFileInfo file(path);
     const QDir folder = file.absoluteDir();
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(SuffixLength)));
     QStringList temporaries;
     for (const QString &entry :
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (pattern.match(entry).hasMatch())
+        if (isTemporaryOf(entry, file.fileName()))
             temporaries << folder.filePath(entry);
     }
     return temporaries;
