@@ -3,13 +3,17 @@
 
 #include "platform/Resources.h"
 
+#include "platform/BmpDecoder.h"
+#include "platform/PictureData.h"
+#include "platform/ResidentMemory.h"
 #include "platform/ResourceIds.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmapCache>
+#include <QResource>
 
 namespace {
 
@@ -24,6 +28,39 @@ QByteArray readAll(const QString &path)
 bool isScene(int id)
 {
     return id >= ResourceId::SceneBase && id < ResourceId::FaceBase;
+}
+
+// A compiled-in picture is decoded in place from its uncompressed bytes; a picture in a folder of files, as tests
+// keep their own, by Qt's reader.
+QImage readPicture(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        if (QImage image = decodeBmp(resource.data(), resource.size()); !image.isNull())
+            return image;
+    }
+    return QImage(path, "BMP");
+}
+
+QPixmap toPixmap(QImage image, qreal pixelRatio)
+{
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
+}
+
+// Once decoded, a picture is kept in Qt's pixmap cache under its path.
+QPixmap cachedPicture(const QString &path, qreal pixelRatio)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    QImage image = readPicture(path);
+    if (image.isNull())
+        return {};
+    pixmap = toPixmap(std::move(image), pixelRatio);
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -54,16 +91,19 @@ QPixmap Resources::picture(int id) const
     if (id != m_sceneId) {
         // Kept here rather than in Qt's pixmap cache, which would keep every scene ever shown.
         m_scene = QPixmap();
-        QImage sharp(m_root + QStringLiteral("/bitmap@2x/%1.bmp").arg(id), "BMP");
-        if (sharp.isNull()) {
-            m_scene = bitmap(QStringLiteral("%1.bmp").arg(id));
-        } else {
-            m_scene = QPixmap::fromImage(std::move(sharp));
-            m_scene.setDevicePixelRatio(2);
-        }
+        m_scene = sharpScene(id);
         m_sceneId = id;
     }
     return m_scene;
+}
+
+QPixmap Resources::sharpScene(int id) const
+{
+    QImage sharp = readPicture(m_root + QStringLiteral("/bitmap@2x/%1.bmp").arg(id));
+    ResidentMemory::releaseFilePages(pictureData());
+    if (sharp.isNull())
+        return bitmap(QStringLiteral("%1.bmp").arg(id));
+    return toPixmap(std::move(sharp), 2);
 }
 
 QByteArray Resources::sound(int id) const
@@ -82,25 +122,23 @@ void Resources::decodeAllPictures() const
     QStringList names = QDir(folder).entryList(QDir::Files);
     if (keepsOneScene())
         names.removeIf([](const QString &name) { return isScene(name.section(u'.', 0, 0).toInt()); });
-    // Room for all of them, 32 bits a pixel, or the cache would drop the first ones again on a dense screen.
+    // Room for all of them, or the cache would drop the first ones again on a dense screen: a picture of 24 bits
+    // a pixel takes a third more room at 32.
     qint64 bytes = 0;
-    for (const QString &name : names) {
-        const QSize size = QImageReader(folder + name).size();
-        bytes += 4 * qint64(size.width()) * size.height();
-    }
+    for (const QString &name : names)
+        bytes += QFileInfo(folder + name).size() * 4 / 3;
     QPixmapCache::setCacheLimit(std::max<int>(QPixmapCache::cacheLimit(), int(bytes / 1024) + 1024));
     for (const QString &name : names)
         bitmap(name);
+    // Each picture is now in the cache; the bytes it came from are needed no more.
+    ResidentMemory::releaseFilePages(pictureData());
 }
 
 QPixmap Resources::bitmap(const QString &name) const
 {
     if (m_pixelRatio > 1) {
-        QPixmap sharp(m_root + QStringLiteral("/bitmap@2x/") + name, "BMP");
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2);
+        if (QPixmap sharp = cachedPicture(m_root + QStringLiteral("/bitmap@2x/") + name, 2); !sharp.isNull())
             return sharp;
-        }
     }
-    return QPixmap(m_root + QStringLiteral("/bitmap/") + name, "BMP");
+    return cachedPicture(m_root + QStringLiteral("/bitmap/") + name, 1);
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     QPixmap bitmap(const QString &name) const;
+    QPixmap sharpScene(int id) const;
     bool keepsOneScene() const { return m_pixelRatio > 1; }
 
     QString m_root;
