@@ -4,6 +4,7 @@
 // The question clock, the pause between boards and the speaking face.
 #include "game/Form2.h"
 #include "platform/ResourceIds.h"
+#include "platform/Resources.h"
 
 namespace {
 constexpr int TicksPerQuestion = 50;
@@ -23,6 +24,10 @@ void Form2::Timer2_Timer()
 {
     // The pause lasts six ticks of 500 ms.
     nPause = int16_t(nPause + 1);
+    // A board that raised the level is followed by the new level's scene: decoded now, the board set-up at the
+    // pause's end finds it ready.
+    if (nPause == 1)
+        m_services.resources.prepareScene(ResourceId::SceneBase + std::min<int16_t>(nLevel, 3));
     if (nPause <= 5)
         return;
     // Clear the old board away and build the next one on the scene of the current level.

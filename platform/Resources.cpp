@@ -91,10 +91,19 @@ QPixmap Resources::picture(int id) const
     if (id != m_sceneId) {
         // Kept here rather than in Qt's pixmap cache, which would keep every scene ever shown.
         m_scene = QPixmap();
-        m_scene = sharpScene(id);
+        m_scene = id == m_nextSceneId ? std::exchange(m_nextScene, QPixmap()) : sharpScene(id);
         m_sceneId = id;
+        m_nextSceneId = 0;
     }
     return m_scene;
+}
+
+void Resources::prepareScene(int id) const
+{
+    if (!isScene(id) || !keepsOneScene() || id == m_sceneId || id == m_nextSceneId)
+        return;
+    m_nextScene = sharpScene(id);
+    m_nextSceneId = id;
 }
 
 QPixmap Resources::sharpScene(int id) const

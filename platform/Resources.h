@@ -26,6 +26,9 @@ public:
     // On a dense screen the scenes are left out: four of them would take 12 MiB, so only the scene last shown
     // is kept, and another is decoded when it is first asked for.
     void decodeAllPictures() const;
+    // Decodes scene id ahead of its showing, so that whatever shows it first does not wait for it. On a dense
+    // screen it is kept beside the scene shown until picture() is asked for it.
+    void prepareScene(int id) const;
 
 private:
     QPixmap bitmap(const QString &name) const;
@@ -36,4 +39,6 @@ private:
     qreal m_pixelRatio;
     mutable int m_sceneId = 0;
     mutable QPixmap m_scene;
+    mutable int m_nextSceneId = 0;
+    mutable QPixmap m_nextScene;
 };
