@@ -43,6 +43,7 @@ private:
     void Text1_KeyPress(int KeyAscii);
     void Form_Unload();
     void unloadControls();
+    void releaseNativeWindow();
 
     RankTable m_table; // aRankName and aRankScore
     QString sRankFile;
