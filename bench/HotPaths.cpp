@@ -73,7 +73,7 @@ void enterPauseBeforeNextLevel(RunningGame &run)
 }
 
 // The end of the pause before a board of the next level: as above, on the next level's scene, which the pause's
-// first tick decoded (on a dense screen only the scene shown is kept decoded besides).
+// first ticks decoded (on a dense screen only the scene shown is kept decoded besides).
 void SetupBoardAtLevelChange(benchmark::State &bench, bool)
 {
     RunningGame run;
@@ -87,19 +87,26 @@ void SetupBoardAtLevelChange(benchmark::State &bench, bool)
     }
 }
 
-// The pause's first tick before a board of the next level, which decodes the next level's scene.
-void PauseStartAtLevelChange(benchmark::State &bench, bool)
+// One of the pause's ticks before a board of the next level that decode a part of that level's scene, each
+// iteration the next of them; the pause's other ticks run untimed.
+void PauseTickAtLevelChange(benchmark::State &bench, bool)
 {
     RunningGame run;
     const int tick = run.game.form->Timer2.interval();
+    int decodingTick = 0;
     for (auto _ : bench) {
-        bench.PauseTiming();
-        enterPauseBeforeNextLevel(run);
-        bench.ResumeTiming();
+        if (decodingTick == 0) {
+            bench.PauseTiming();
+            enterPauseBeforeNextLevel(run);
+            bench.ResumeTiming();
+        }
         run.clock.advance(tick);
-        bench.PauseTiming();
-        run.clock.advance(5 * tick);
-        bench.ResumeTiming();
+        if (++decodingTick == Resources::ScenePreparationSteps) {
+            bench.PauseTiming();
+            run.clock.advance((6 - decodingTick) * tick);
+            decodingTick = 0;
+            bench.ResumeTiming();
+        }
     }
 }
 
@@ -158,7 +165,7 @@ int main(int argc, char **argv)
     for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
              Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
              Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange, false },
-             Case { "PauseStartAtLevelChange", &PauseStartAtLevelChange, false },
+             Case { "PauseTickAtLevelChange", &PauseTickAtLevelChange, false },
              Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
              Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true },
              Case { "DecodeAllPictures", &DecodeAllPictures, true } })

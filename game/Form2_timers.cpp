@@ -24,9 +24,9 @@ void Form2::Timer2_Timer()
 {
     // The pause lasts six ticks of 500 ms.
     nPause = int16_t(nPause + 1);
-    // A board that raised the level is followed by the new level's scene: decoded now, the board set-up at the
-    // pause's end finds it ready.
-    if (nPause == 1)
+    // A board that raised the level is followed by the new level's scene: decoded in the pause's first ticks,
+    // a part at each, the board set-up at the pause's end finds it ready.
+    if (nPause <= Resources::ScenePreparationSteps)
         m_services.resources.prepareScene(ResourceId::SceneBase + std::min<int16_t>(nLevel, 3));
     if (nPause <= 5)
         return;

@@ -30,15 +30,21 @@ bool isScene(int id)
     return id >= ResourceId::SceneBase && id < ResourceId::FaceBase;
 }
 
-// A compiled-in picture is decoded in place from its uncompressed bytes; a picture in a folder of files, as tests
-// keep their own, by Qt's reader.
-QImage readPicture(const QString &path)
+// A compiled-in picture, read in place from its uncompressed bytes; null for a picture in a folder of files, as
+// tests keep their own.
+BmpPicture compiledPicture(const QString &path)
 {
     const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        if (QImage image = decodeBmp(resource.data(), resource.size()); !image.isNull())
-            return image;
-    }
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return { resource.data(), resource.size() };
+}
+
+// A picture in a folder of files is left to Qt's reader.
+QImage readPicture(const QString &path)
+{
+    if (QImage image = compiledPicture(path).decode(); !image.isNull())
+        return image;
     return QImage(path, "BMP");
 }
 
@@ -91,19 +97,32 @@ QPixmap Resources::picture(int id) const
     if (id != m_sceneId) {
         // Kept here rather than in Qt's pixmap cache, which would keep every scene ever shown.
         m_scene = QPixmap();
-        m_scene = id == m_nextSceneId ? std::exchange(m_nextScene, QPixmap()) : sharpScene(id);
+        if (id == m_nextScene.id) {
+            m_nextScene.source.decodeRows(m_nextScene.image, m_nextScene.rows, m_nextScene.image.height());
+            m_scene = toPixmap(std::move(m_nextScene.image), 2);
+            m_nextScene = {};
+            ResidentMemory::releaseFilePages(pictureData());
+        } else {
+            m_scene = sharpScene(id);
+        }
         m_sceneId = id;
-        m_nextSceneId = 0;
     }
     return m_scene;
 }
 
 void Resources::prepareScene(int id) const
 {
-    if (!isScene(id) || !keepsOneScene() || id == m_sceneId || id == m_nextSceneId)
+    if (!isScene(id) || !keepsOneScene() || id == m_sceneId)
         return;
-    m_nextScene = sharpScene(id);
-    m_nextSceneId = id;
+    if (id != m_nextScene.id) {
+        const BmpPicture source = compiledPicture(m_root + QStringLiteral("/bitmap@2x/%1.bmp").arg(id));
+        if (source.isNull())
+            return;
+        m_nextScene = { id, source, source.blankImage(), 0 };
+    }
+    const int band = (m_nextScene.image.height() + ScenePreparationSteps - 1) / ScenePreparationSteps;
+    m_nextScene.source.decodeRows(m_nextScene.image, m_nextScene.rows, band);
+    m_nextScene.rows += band;
 }
 
 QPixmap Resources::sharpScene(int id) const

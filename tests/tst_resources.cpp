@@ -147,6 +147,28 @@ private Q_SLOTS:
         }
     }
 
+    // A dense screen's scene prepared ahead, wholly, in part or not at all, is the scene decoded at once.
+    void aPreparedSceneIsTheSceneDecodedAtOnce_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("all but one") << Resources::ScenePreparationSteps - 1;
+        QTest::newRow("all") << Resources::ScenePreparationSteps;
+    }
+    void aPreparedSceneIsTheSceneDecodedAtOnce()
+    {
+        QFETCH(int, steps);
+        const Resources dense(QStringLiteral(":/pomelund"), 2);
+        QVERIFY(!dense.picture(ResourceId::SceneBase).isNull());
+        for (int step = 0; step < steps; ++step)
+            dense.prepareScene(ResourceId::SceneBase + 1);
+        const QPixmap scene = dense.picture(ResourceId::SceneBase + 1);
+        QCOMPARE(scene.devicePixelRatio(), 2.0);
+        QCOMPARE(
+            scene.toImage(), Resources(QStringLiteral(":/pomelund"), 2).picture(ResourceId::SceneBase + 1).toImage());
+    }
+
     // The picture decoder takes only the form the rasterizer writes, and only whole: anything else is left to
     // Qt's reader.
     void decoderRefusesOtherForms_data()
@@ -170,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, length);
         QByteArray ball = rawBitmap(QStringLiteral("bitmap"), ResourceId::Ball);
         const auto decode = [](const QByteArray &bmp, qsizetype size) {
-            return decodeBmp(reinterpret_cast<const uchar *>(bmp.constData()), size);
+            return BmpPicture(reinterpret_cast<const uchar *>(bmp.constData()), size).decode();
         };
         QVERIFY(!decode(ball, ball.size()).isNull());
         ball.replace(offset, value.size(), value);
