@@ -16,3 +16,7 @@ void ResidentMemory::trimHeap()
 {
     _heapmin();
 }
+
+// The Windows heap allocates large blocks apart already.
+void ResidentMemory::keepLargeBlocksApart()
+{ }

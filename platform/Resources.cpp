@@ -76,7 +76,10 @@ Resources::Resources(QString root, qreal pixelRatio)
     , m_pixelRatio(pixelRatio > 0  ? pixelRatio
               : qGuiApp != nullptr ? qGuiApp->devicePixelRatio()
                                    : 1)
-{ }
+{
+    // A picture of a dense screen's scene is 3 MiB: one freed at a level change must not stay resident.
+    ResidentMemory::keepLargeBlocksApart();
+}
 
 // The string table holds one "id<TAB>text" line per string, in UTF-8.
 QString Resources::string(int id) const
