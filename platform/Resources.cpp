@@ -126,6 +126,8 @@ void Resources::prepareScene(int id) const
     const int band = (m_nextScene.image.height() + ScenePreparationSteps - 1) / ScenePreparationSteps;
     m_nextScene.source.decodeRows(m_nextScene.image, m_nextScene.rows, band);
     m_nextScene.rows += band;
+    // The rows decoded are needed no more: the pages they came from would stay resident through the pause.
+    ResidentMemory::releaseFilePages(pictureData());
 }
 
 QPixmap Resources::sharpScene(int id) const
