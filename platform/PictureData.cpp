@@ -6,7 +6,8 @@
 #include <QResource>
 
 // The assembler copies the file into the program, so no compiler has to read megabytes of it as a C array.
-// POMELUND_PICTURE_DATA names the file.
+// POMELUND_PICTURE_DATA names the file. The compiler puts a top-level asm before all it writes itself, and names
+// its sections as it goes; COFF knows no ".previous", so the text section is named back.
 #ifdef _WIN32
 #define POMELUND_READ_ONLY_SECTION ".section .rdata,\"dr\"\n"
 #else
@@ -18,7 +19,7 @@ asm(POMELUND_READ_ONLY_SECTION ".balign 4096\n"
                                ".incbin \"" POMELUND_PICTURE_DATA "\"\n"
                                ".globl pomelund_picture_data_end\n"
                                "pomelund_picture_data_end:\n"
-                               ".previous\n");
+                               ".text\n");
 
 extern "C" const uchar pomelund_picture_data[];
 extern "C" const uchar pomelund_picture_data_end[];
