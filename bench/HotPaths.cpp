@@ -62,18 +62,51 @@ void SetupBoardAtPauseEnd(benchmark::State &bench, bool cold)
     }
 }
 
-// The end of the pause before a board of the next level: as above, on the next level's scene. On a dense
-// screen only one scene is kept decoded, so the new level's scene is decoded here.
+// Leads the game into a pause before a board of the next level, as a board that raised the level leaves it.
+void enterPauseBeforeNextLevel(RunningGame &run)
+{
+    Form2 &form = *run.game.form;
+    form.Timer1.stop();
+    run.game.state().nLevel = int16_t((run.game.state().nLevel + 1) % 4);
+    run.game.state().nPause = 0;
+    form.Timer2.start();
+}
+
+// The end of the pause before a board of the next level: as above, on the next level's scene, which the pause's
+// first ticks decoded (on a dense screen only the scene shown is kept decoded besides).
 void SetupBoardAtLevelChange(benchmark::State &bench, bool)
 {
     RunningGame run;
-    Form2 &form = *run.game.form;
+    const int tick = run.game.form->Timer2.interval();
     for (auto _ : bench) {
-        form.Timer1.stop();
-        run.game.state().nLevel = int16_t((run.game.state().nLevel + 1) % 4);
-        run.game.state().nPause = 5;
-        form.Timer2.start();
-        run.clock.advance(form.Timer2.interval());
+        bench.PauseTiming();
+        enterPauseBeforeNextLevel(run);
+        run.clock.advance(5 * tick);
+        bench.ResumeTiming();
+        run.clock.advance(tick);
+    }
+}
+
+// One of the pause's ticks before a board of the next level that decode a part of that level's scene, each
+// iteration the next of them; the pause's other ticks run untimed.
+void PauseTickAtLevelChange(benchmark::State &bench, bool)
+{
+    RunningGame run;
+    const int tick = run.game.form->Timer2.interval();
+    int decodingTick = 0;
+    for (auto _ : bench) {
+        if (decodingTick == 0) {
+            bench.PauseTiming();
+            enterPauseBeforeNextLevel(run);
+            bench.ResumeTiming();
+        }
+        run.clock.advance(tick);
+        if (++decodingTick == Resources::ScenePreparationSteps) {
+            bench.PauseTiming();
+            run.clock.advance((6 - decodingTick) * tick);
+            decodingTick = 0;
+            bench.ResumeTiming();
+        }
     }
 }
 
@@ -132,6 +165,7 @@ int main(int argc, char **argv)
     for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
              Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
              Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange, false },
+             Case { "PauseTickAtLevelChange", &PauseTickAtLevelChange, false },
              Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
              Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true },
              Case { "DecodeAllPictures", &DecodeAllPictures, true } })

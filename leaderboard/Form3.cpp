@@ -6,6 +6,7 @@
 #include "controls/PlainWindow.h"
 #include "controls/WindowGate.h"
 #include "leaderboard/Form3Controls.h"
+#include "platform/ResidentMemory.h"
 #include "platform/SoundPlayer.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
@@ -170,12 +171,24 @@ void Form3::Form_Unload()
         m_gameWindow->release(*this);
 }
 
+// The native window goes with the controls, and with it the pixels of its backing store; the next opening makes
+// it afresh. It goes once the close is over, as the close may come from that very window's close box.
 void Form3::closeEvent(QCloseEvent *event)
 {
     m_saveRetry.stop(); // closing ends a confirmation still waiting: nothing is saved
     Form_Unload();
     unloadControls();
     QWidget::closeEvent(event);
+    QMetaObject::invokeMethod(this, &Form3::releaseNativeWindow, Qt::QueuedConnection);
+}
+
+// What the heap kept of the window and its controls is given back too.
+void Form3::releaseNativeWindow()
+{
+    if (isVisible())
+        return;
+    destroy();
+    ResidentMemory::trimHeap();
 }
 
 // Deferred, because the closing may come from a handler of one of these very controls.

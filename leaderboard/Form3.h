@@ -49,6 +49,7 @@ private:
     void trySaving();
     void retrySaving();
     void showLostPlace();
+    void releaseNativeWindow();
 
     int32_t fcount = 0; // the score of the game just ended
     int16_t grd = 0; // the number of the leaderboard, part of the file's name

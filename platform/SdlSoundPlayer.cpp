@@ -18,21 +18,23 @@ constexpr int CloseDelayMs = 100; // after a sound: a sound soon after finds the
 class DeviceLocked
 {
 public:
-    explicit DeviceLocked(SDL_AudioDeviceID device)
-        : m_device(device)
+    DeviceLocked(const SdlLibrary *sdl, SDL_AudioDeviceID device)
+        : m_sdl(sdl)
+        , m_device(device)
     {
         if (m_device != 0)
-            SDL_LockAudioDevice(m_device);
+            m_sdl->LockAudioDevice(m_device);
     }
     ~DeviceLocked()
     {
         if (m_device != 0)
-            SDL_UnlockAudioDevice(m_device);
+            m_sdl->UnlockAudioDevice(m_device);
     }
     DeviceLocked(const DeviceLocked &) = delete;
     DeviceLocked &operator=(const DeviceLocked &) = delete;
 
 private:
+    const SdlLibrary *m_sdl;
     SDL_AudioDeviceID m_device;
 };
 
@@ -47,9 +49,9 @@ SdlSoundPlayer::SdlSoundPlayer()
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->CloseAudioDevice(m_device);
     if (m_usable)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSoundPlayer::open()
@@ -57,15 +59,18 @@ bool SdlSoundPlayer::open()
     if (m_opened)
         return m_usable;
     m_opened = true;
+    m_sdl = SdlLibrary::load();
+    if (m_sdl == nullptr)
+        return false;
     // Without this SDL installs its own SIGINT/SIGTERM handlers and the program no longer ends on SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (!openDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_CloseAudioDevice(m_device);
+    m_sdl->CloseAudioDevice(m_device);
     m_device = 0;
     m_usable = true;
     return true;
@@ -81,21 +86,21 @@ bool SdlSoundPlayer::openDevice()
     wanted.callback = &SdlSoundPlayer::feed;
     wanted.userdata = this;
     SDL_AudioSpec obtained {};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (m_device == 0)
         return false;
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->PauseAudioDevice(m_device, 0);
     return true;
 }
 
 const char *SdlSoundPlayer::driverName() const
 {
-    return SDL_GetCurrentAudioDriver();
+    return m_sdl->GetCurrentAudioDriver();
 }
 
 quint32 SdlSoundPlayer::queuedBytes() const
 {
-    DeviceLocked locked(m_device);
+    DeviceLocked locked(m_sdl, m_device);
     return quint32(m_sound.size() - m_position);
 }
 
@@ -108,7 +113,7 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
     // The player's own copy: the caller may refill its buffer at once.
     QByteArray sound = playable ? QByteArray(wav.constData() + format->dataOffset, format->dataBytes) : QByteArray();
     {
-        DeviceLocked locked(m_device);
+        DeviceLocked locked(m_sdl, m_device);
         m_sound = std::move(sound);
         m_position = 0;
         std::lock_guard guard(m_playedMutex);
@@ -137,7 +142,7 @@ void SdlSoundPlayer::closeWhenPlayed()
         m_closeTimer.start(CloseDelayMs);
         return;
     }
-    SDL_CloseAudioDevice(m_device);
+    m_sdl->CloseAudioDevice(m_device);
     m_device = 0;
 }
 

@@ -3,17 +3,18 @@
 
 #pragma once
 
+#include "platform/SdlLibrary.h"
 #include "platform/SoundPlayer.h"
 
 #include <QTimer>
-#include <SDL.h>
 #include <condition_variable>
 #include <mutex>
 
 // The player where no sound server answers: an SDL audio device, 8-bit mono 22 050 Hz, fed from the player's own
 // copy of the current sound by SDL's audio thread. A new request swaps the sound under the device's lock, so the
 // old one stops at the next device buffer. The device is opened for a sound and closed 100 ms after it has
-// played, so that no audio thread runs while the game is silent.
+// played, so that no audio thread runs while the game is silent. SDL itself is loaded when a player is first
+// opened.
 class SdlSoundPlayer : public SoundPlayer
 {
 public:
@@ -35,6 +36,7 @@ private:
 
     bool m_opened = false;
     bool m_usable = false;
+    const SdlLibrary *m_sdl = nullptr; // once opened
     SDL_AudioDeviceID m_device = 0;
     QTimer m_closeTimer;
 

@@ -3,23 +3,9 @@
 
 #include "platform/SongFont.h"
 
-#include <QStringList>
-
 namespace {
 const QString SongFamily = QStringLiteral("宋体");
-
-// Windows without SimSun may still have its fixed-width twin or the sans face every Chinese Windows has; Linux
-// has the Noto Song face. Under Wine the host's faces count.
-QStringList songSubstitutes()
-{
-#ifdef Q_OS_WIN
-    return { QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("Microsoft YaHei"),
-        QStringLiteral("Noto Serif CJK SC") };
-#else
-    return { QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC") };
-#endif
 }
-} // namespace
 
 void installSongFont()
 {
@@ -28,6 +14,7 @@ void installSongFont()
 
 QFont songFont(int pointSize)
 {
-    QFont font(SongFamily, pointSize, QFont::Bold);
+    QFont font(SongFamily, pointSize);
+    makeBold(font);
     return font;
 }

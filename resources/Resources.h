@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "resources/BmpDecoder.h"
+
 #include <QByteArray>
 #include <QPixmap>
 #include <QString>
@@ -26,13 +28,28 @@ public:
     // On a dense screen the scenes are left out: four of them would take 12 MiB, so only the scene last shown
     // is kept, and another is decoded when it is first asked for.
     void decodeAllPictures() const;
+    // Decodes a part of scene id ahead of its showing, so that whatever shows it first does not wait for it and
+    // no step takes long: ScenePreparationSteps calls decode all of it. Only a dense screen's scenes need it:
+    // what is decoded is kept beside the scene shown until picture() is asked for it, which decodes what is
+    // left.
+    void prepareScene(int id) const;
+    static constexpr int ScenePreparationSteps = 4;
 
 private:
     QPixmap bitmap(const QString &name) const;
+    QPixmap sharpScene(int id) const;
     bool keepsOneScene() const { return m_pixelRatio > 1; }
 
     QString m_root;
     qreal m_pixelRatio;
     mutable int m_sceneId = 0;
     mutable QPixmap m_scene;
+    struct SceneInPreparation
+    {
+        int id = 0;
+        BmpPicture source;
+        QImage image;
+        int rows = 0; // decoded from the top
+    };
+    mutable SceneInPreparation m_nextScene;
 };

@@ -356,7 +356,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(board.file()).isDir());
     }
 
-    // The controls are created afresh at each opening: what was typed before is gone.
+    // The controls are created afresh at each opening: what was typed before is gone. So is the native window,
+    // with its backing store: a closed window holds none.
     void eachOpeningHasFreshControls()
     {
         LeaderboardFixture board;
@@ -364,10 +365,15 @@ private Q_SLOTS:
         board.open(1000);
         QPointer<QWidget> entry = &board.c().Text1;
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
+        QVERIFY(board.form.windowHandle() != nullptr);
         board.form.close();
+        QCoreApplication::processEvents();
+        QVERIFY(board.form.windowHandle() == nullptr);
         deleteDeferredWidgets();
         QVERIFY(!entry);
         board.open(1000);
+        QVERIFY(board.form.windowHandle() != nullptr);
+        QVERIFY(board.form.isVisible());
         QCOMPARE(board.c().Text1.text(), QString());
         QCOMPARE(board.c().Label1.count(), 10);
     }

@@ -7,11 +7,15 @@
 #include "controls/QtTimerDriver.h"
 #include "controls/Timer.h"
 #include "game/RandomSource.h"
+#include "platform/SongFont.h"
 #include "resources/Resources.h"
 #include "tests/ManualClock.h"
 #include "tests/RecordingSoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
@@ -193,6 +197,36 @@ private Q_SLOTS:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(window.findChildren<PictureBox *>().size(), 1);
     }
+
+#ifdef Q_OS_LINUX
+    // The bold captions are drawn from the face the plain texts use, emboldened as they are drawn: they look
+    // bolder than the plain texts, and only that face's file is mapped.
+    void boldCaptionsComeFromThePlainFace()
+    {
+        installSongFont();
+        const QFont bold = songFont(12);
+        QFont plain = bold;
+        plain.setBold(false);
+        auto drawn = [](const QFont &font) {
+            QImage image(120, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(image.rect(), QStringLiteral("排行榜 确认"));
+            return image;
+        };
+        QVERIFY(drawn(bold) != drawn(plain));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QStringList fontFiles;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString file = QString::fromUtf8(line.mid(line.indexOf('/')));
+            if (line.contains(".tt") && line.contains('/') && !fontFiles.contains(file))
+                fontFiles << file;
+        }
+        QCOMPARE(fontFiles.size(), 1);
+    }
+#endif
 };
 
 QTEST_MAIN(PlatformTest)

@@ -3,12 +3,14 @@
 
 // The built-in catalogue: every id present, with its size, format and length, and nothing else.
 #include "platform/WavFormat.h"
+#include "resources/BmpDecoder.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
@@ -118,13 +120,17 @@ private Q_SLOTS:
         QTest::newRow("book 304") << 304 << QSize(85, 85);
     }
     // Every bitmap is an uncompressed 24-bit bottom-up BMP without palette, of its exact size, and has a twin
-    // of twice the size for dense screens; either way the picture measures its size in logical pixels.
+    // of twice the size for dense screens; either way the picture measures its size in logical pixels. Both are
+    // stored uncompressed, and the picture has the pixels Qt's own reader finds in the file.
     void bitmaps()
     {
         QFETCH(int, id);
         QFETCH(QSize, size);
         for (int scale : { 1, 2 }) {
-            const QByteArray bmp = rawBitmap(scale == 1 ? QStringLiteral("bitmap") : QStringLiteral("bitmap@2x"), id);
+            const QString folder = scale == 1 ? QStringLiteral("bitmap") : QStringLiteral("bitmap@2x");
+            const QByteArray bmp = rawBitmap(folder, id);
+            const QResource stored(QStringLiteral(":/pomelund/%1/%2.bmp").arg(folder).arg(id));
+            QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
             QVERIFY(bmp.startsWith("BM"));
             const char *header = bmp.constData() + 14;
             QCOMPARE(qFromLittleEndian<qint32>(header + 4), size.width() * scale);
@@ -135,7 +141,62 @@ private Q_SLOTS:
             const QPixmap picture = Resources(QStringLiteral(":/pomelund"), scale).picture(id);
             QCOMPARE(picture.size(), size * scale);
             QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+            QImage byQt = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
+            byQt.setDevicePixelRatio(scale);
+            QCOMPARE(picture.toImage(), byQt);
         }
+    }
+
+    // A dense screen's scene prepared ahead, wholly, in part or not at all, is the scene decoded at once.
+    void aPreparedSceneIsTheSceneDecodedAtOnce_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("all but one") << Resources::ScenePreparationSteps - 1;
+        QTest::newRow("all") << Resources::ScenePreparationSteps;
+    }
+    void aPreparedSceneIsTheSceneDecodedAtOnce()
+    {
+        QFETCH(int, steps);
+        const Resources dense(QStringLiteral(":/pomelund"), 2);
+        QVERIFY(!dense.picture(ResourceId::SceneBase).isNull());
+        for (int step = 0; step < steps; ++step)
+            dense.prepareScene(ResourceId::SceneBase + 1);
+        const QPixmap scene = dense.picture(ResourceId::SceneBase + 1);
+        QCOMPARE(scene.devicePixelRatio(), 2.0);
+        QCOMPARE(
+            scene.toImage(), Resources(QStringLiteral(":/pomelund"), 2).picture(ResourceId::SceneBase + 1).toImage());
+    }
+
+    // The picture decoder takes only the form the rasterizer writes, and only whole: anything else is left to
+    // Qt's reader.
+    void decoderRefusesOtherForms_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("length");
+        const int info = 14;
+        QTest::newRow("cut short") << 0 << QByteArray() << 14 + 40 + 16 * 3 * 16 - 1;
+        QTest::newRow("no BMP") << 0 << QByteArray("BN") << -1;
+        QTest::newRow("top-down rows") << info + 8 << QByteArray::fromHex("f0ffffff") << -1;
+        QTest::newRow("no width") << info + 4 << QByteArray::fromHex("00000000") << -1;
+        QTest::newRow("32 bits a pixel") << info + 14 << QByteArray::fromHex("2000") << -1;
+        QTest::newRow("run-length encoded") << info + 16 << QByteArray::fromHex("01000000") << -1;
+        QTest::newRow("pixels before the header's end") << 10 << QByteArray::fromHex("10000000") << -1;
+    }
+    void decoderRefusesOtherForms()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, value);
+        QFETCH(int, length);
+        QByteArray ball = rawBitmap(QStringLiteral("bitmap"), ResourceId::Ball);
+        const auto decode = [](const QByteArray &bmp, qsizetype size) {
+            return BmpPicture(reinterpret_cast<const uchar *>(bmp.constData()), size).decode();
+        };
+        QVERIFY(!decode(ball, ball.size()).isNull());
+        ball.replace(offset, value.size(), value);
+        QVERIFY(decode(ball, length < 0 ? ball.size() : length).isNull());
     }
 
     // The program's icon is 32 x 32.

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/ResidentMemory.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+void ResidentMemory::releaseFilePages(QByteArrayView data)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = (quintptr(data.data()) + page - 1) / page * page;
+    const auto end = (quintptr(data.data()) + quintptr(data.size())) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+}
+
+void ResidentMemory::trimHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void ResidentMemory::keepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    // glibc's default, 128 KiB, fixed: left alone, it rises to the size of any such block once it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
