@@ -3,15 +3,17 @@
 
 #include "game/Form2.h"
 
+#include "platform/NativeWindow.h"
+#include "platform/PlainWindow.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
 #include "platform/SongFont.h"
 #include "platform/SoundPlayer.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace {
 
@@ -46,7 +48,7 @@ Form2::Form2(const Services &services)
 void Form2::layOutControls()
 {
     setWindowTitle(QStringLiteral("Pomelund"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedFrame);
     setWindowIcon(m_services.resources.icon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PanelBlue);
@@ -197,11 +199,12 @@ void Form2::paintEvent(QPaintEvent *event)
     painter.drawPixmap(0, 0, m_scene);
 }
 
-// The window's outer size, frame included, is 640 x 447; the frame is known only once the window is shown.
+// The window's outer size, frame included, is 640 x 447. The frame is known only once the window is shown and
+// framed, and a window manager may frame it later or differently, so it is measured again at every move.
 void Form2::fitOuterSize()
 {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = OuterSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize frame = outerGeometry(*this).size() - size();
+    const QSize client = OuterSize - frame;
     if (size() != client)
         setFixedSize(client);
 }
@@ -210,6 +213,7 @@ void Form2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitOuterSize();
+    keepOnScreen(*this);
 }
 
 void Form2::moveEvent(QMoveEvent *event)
