@@ -213,6 +213,7 @@ void Form2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitOuterSize();
+    moveOuterTo(*this, WindowPlace);
     keepOnScreen(*this);
 }
 

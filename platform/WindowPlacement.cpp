@@ -23,10 +23,7 @@ void place(QWidget &window)
 {
     if (!window.isVisible() || !window.screen())
         return;
-    const QRect frame = outerGeometry(window);
-    const QPoint target = placeOnScreen(frame, window.screen()->availableGeometry());
-    if (target != frame.topLeft())
-        window.move(window.pos() + (target - frame.topLeft()));
+    moveOuterTo(window, placeOnScreen(outerGeometry(window), window.screen()->availableGeometry()));
 }
 
 // Watches its window's moves and shows, which is where a window manager's placement and framing arrive.
@@ -59,6 +56,14 @@ QPoint placeOnScreen(const QRect &frame, const QRect &available)
 {
     return { fit(frame.x(), frame.width(), available.x(), available.width()),
         fit(frame.y(), frame.height(), available.y(), available.height()) };
+}
+
+// Qt places a window by the frame it expects, which may not be the frame the platform drew.
+void moveOuterTo(QWidget &window, QPoint place)
+{
+    const QPoint outer = outerGeometry(window).topLeft();
+    if (outer != place)
+        window.move(window.pos() + (place - outer));
 }
 
 void keepOnScreen(QWidget &window)
