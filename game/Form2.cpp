@@ -3,7 +3,6 @@
 
 #include "game/Form2.h"
 
-#include "platform/NativeWindow.h"
 #include "platform/PlainWindow.h"
 #include "platform/ResourceIds.h"
 #include "platform/Resources.h"
@@ -98,7 +97,7 @@ void Form2::Form_Load()
     bPlaying = false;
     nMaxPic = 0;
     resetLevelScoreAndLives();
-    // The outer size is kept by fitOuterSize() once the frame is known.
+    // The outer size is kept once the frame is known, when the window is shown.
     move(WindowPlace);
     nWordSet = 1;
     // The separator is appended even when the folder already ends with one.
@@ -199,28 +198,11 @@ void Form2::paintEvent(QPaintEvent *event)
     painter.drawPixmap(0, 0, m_scene);
 }
 
-// The window's outer size, frame included, is 640 x 447. The frame is known only once the window is shown and
-// framed, and a window manager may frame it later or differently, so it is measured again at every move.
-void Form2::fitOuterSize()
-{
-    const QSize frame = outerGeometry(*this).size() - size();
-    const QSize client = OuterSize - frame;
-    if (size() != client)
-        setFixedSize(client);
-}
-
+// The window's outer size, frame included, is 640 x 447 at (100, 67), or as near as the screen allows.
 void Form2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    fitOuterSize();
-    moveOuterTo(*this, WindowPlace);
-    keepOnScreen(*this);
-}
-
-void Form2::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    fitOuterSize();
+    keepOnScreen(*this, OuterSize, WindowPlace);
 }
 
 // Closing the game window ends the program. While another of its windows is open the game window is disabled

@@ -12,7 +12,7 @@
 void makePlainWindow(QWidget &window, const QString &caption, QSize clientSize)
 {
     window.setWindowTitle(caption);
-    window.setWindowFlags(fixedFrame);
+    window.setWindowFlags(fixedFrame | Qt::Dialog);
     window.setFixedSize(clientSize);
     window.setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = songFont(9);

@@ -7,47 +7,72 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+constexpr char Kept[] = "pomelundScreenKeeper";
 
 int fit(int start, int length, int areaStart, int areaLength)
 {
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
 }
 
-constexpr char Kept[] = "pomelundKeptOnScreen";
+void fitOuterSize(QWidget &window, QSize outerSize)
+{
+    const QSize client = outerSize - (outerGeometry(window).size() - window.size());
+    if (outerSize.isValid() && window.size() != client)
+        window.setFixedSize(client);
+}
 
 void place(QWidget &window)
 {
-    if (!window.isVisible() || !window.screen())
-        return;
-    moveOuterTo(window, placeOnScreen(outerGeometry(window), window.screen()->availableGeometry()));
+    if (window.isVisible() && window.screen())
+        moveOuterTo(window, placeOnScreen(outerGeometry(window), window.screen()->availableGeometry()));
 }
 
-// Watches its window's moves and shows, which is where a window manager's placement and framing arrive.
 class ScreenKeeper : public QObject
 {
 public:
-    explicit ScreenKeeper(QWidget &window)
+    ScreenKeeper(QWidget &window, QSize outerSize, std::optional<QPoint> place)
         : QObject(&window)
         , m_window(window)
+        , m_outerSize(outerSize)
+        , m_place(place)
     {
         window.installEventFilter(this);
-        window.setProperty(Kept, true);
+        if (window.windowHandle())
+            window.windowHandle()->installEventFilter(this);
+    }
+
+    // Only a window the window system has placed and framed: moving one before would fix its place there.
+    void keep()
+    {
+        if (!m_window.windowHandle() || !m_window.windowHandle()->isExposed())
+            return;
+        fitOuterSize(m_window, m_outerSize);
+        if (m_place)
+            moveOuterTo(m_window, *std::exchange(m_place, std::nullopt));
+        place(m_window);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show))
-            place(m_window);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Expose)
+            keep();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget &m_window;
+    QSize m_outerSize;
+    std::optional<QPoint> m_place;
 };
 
 } // namespace
@@ -66,9 +91,12 @@ void moveOuterTo(QWidget &window, QPoint place)
         window.move(window.pos() + (place - outer));
 }
 
-void keepOnScreen(QWidget &window)
+void keepOnScreen(QWidget &window, QSize outerSize, std::optional<QPoint> place)
 {
-    if (!window.property(Kept).toBool())
-        new ScreenKeeper(window);
-    place(window);
+    auto *keeper = window.property(Kept).value<QObject *>();
+    if (!keeper) {
+        keeper = new ScreenKeeper(window, outerSize, place);
+        window.setProperty(Kept, QVariant::fromValue(keeper));
+    }
+    static_cast<ScreenKeeper *>(keeper)->keep();
 }

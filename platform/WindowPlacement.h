@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -15,6 +17,8 @@ QPoint placeOnScreen(const QRect &frame, const QRect &available);
 // Moves a window so that its frame's top-left corner is at place, with the frame the platform has now.
 void moveOuterTo(QWidget &window, QPoint place);
 
-// Moves a shown window, frame included, onto its screen's available area, now and whenever it moves or its
-// frame changes; a window that fits is left where the program or the window system put it.
-void keepOnScreen(QWidget &window);
+// Moves a shown window, frame included, onto its screen's available area, now and whenever it moves or is
+// exposed, which is where a window manager's placement and framing arrive; a window that fits is left where the
+// program or the window system put it. With an outer size, the client area is first fitted so that the frame
+// measured at that moment has that size; with a place, the frame is put there once, when it is first known.
+void keepOnScreen(QWidget &window, QSize outerSize = QSize(), std::optional<QPoint> place = std::nullopt);
