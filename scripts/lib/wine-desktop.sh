@@ -55,3 +55,30 @@ run_wine_e2e() {
     /usr/lib/wine/wineserver -k
     return "$status"
 }
+
+# measure_wine_sound SOURCE FOLDER RESULT: pomelund_win_sound_gaps, as scripts/windows built it, under Wine in a
+# prefix of its own in FOLDER, playing to the PulseAudio server that PULSE_SERVER names while parec records
+# SOURCE; its figures go to RESULT. Returns 1, having said why, where there is no Windows build or no Wine.
+measure_wine_sound() {
+    local source=$1 folder=$2 result=$3 wine=/usr/lib/wine/wine64
+    local gaps=build-windows/cross/bench/windows/pomelund_win_sound_gaps.exe stage
+    stage=$(find build-windows -maxdepth 1 -type d -name 'Pomelund-*' | head -n 1)
+    if [ ! -x "$wine" ] || [ ! -f "$gaps" ] || [ -z "$stage" ]; then
+        echo "bench: no Windows build under build-windows (scripts/windows makes it) or no Wine: skipped" >&2
+        return 1
+    fi
+    mkdir -p "$folder"
+    cp -r "$stage"/. "$folder/program"
+    cp "$gaps" "$folder/program/"
+    parec --device="$source" --raw --format=u8 --rate=22050 --channels=1 --latency-msec=5 >"$folder/monitor.raw" &
+    local parec_pid=$!
+    local status=0
+    (
+        export WINEPREFIX=$folder/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+        "$wine" wineboot --init >/dev/null 2>&1
+        "$wine" "$folder/program/pomelund_win_sound_gaps.exe" "$("$wine" winepath -w "$folder/monitor.raw" | tr -d '\r')"
+        /usr/lib/wine/wineserver -k
+    ) >"$result" || status=$?
+    kill "$parec_pid" 2>/dev/null || true
+    return "$status"
+}

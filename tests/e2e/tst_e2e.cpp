@@ -345,12 +345,13 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
             }
         }
         QVERIFY2(!m_client.isNull(), "the balls are not at the top of a client area inside the window");
-    } else if (m_launcher.isEmpty() || m_desktop.windowManager) {
+    } else if (m_launcher.isEmpty()) {
         QCOMPARE(outerRect(m_window), outer);
     } else {
-        // Without a window manager Wine draws no frame: the client area is what Windows' frame leaves of the
-        // outer rectangle, a border of the same width on three sides and the caption on top.
-        QVERIFY2(outer.contains(client), "the client area is outside the window's outer rectangle");
+        // Wine sizes the client area for Windows' frame: it is what that frame leaves of the outer rectangle, a
+        // border of the same width on three sides and the caption on top. A window manager's frame round it,
+        // if any, is its own and lies within that rectangle.
+        QVERIFY2(outer.contains(outerRect(m_window)), "the frame is outside the window's outer rectangle");
         const int border = client.x() - outer.x();
         QCOMPARE(outer.right() - client.right(), border);
         QCOMPARE(outer.bottom() - client.bottom(), border);
