@@ -48,7 +48,9 @@ run_wine_e2e() {
     /usr/lib/wine/wineserver -k
     "$e2e" --with "$wine" --desktop "$program" "$bitmaps"
     /usr/lib/wine/wineserver -k
+    # Wine's desktop process, if reg started one without a display, would keep the program's windows off X.
     "$wine" reg add "$driver" /v Managed /d N /f >/dev/null
+    /usr/lib/wine/wineserver -k
     "$e2e" --with "$wine" --wine-frame "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption \
         helpButtonOpensTheInstructionsWindow theInstructionsStayAboveTheClickedGameWindow || status=$?
     "$wine" reg delete "$driver" /v Managed /f >/dev/null

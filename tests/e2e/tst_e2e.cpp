@@ -244,6 +244,8 @@ void GameInXServer::verifyFrame(const QString &window, const QString &owner)
     const QRect outer = outerRect(window);
     const QString where = QString::asprintf(
         "the window lies off the screen: %d,%d %dx%d", outer.x(), outer.y(), outer.width(), outer.height());
+    qInfo("%s: frame %d,%d %dx%d", qPrintable(m_x.property(window, "WM_NAME")), outer.x(), outer.y(), outer.width(),
+        outer.height());
     QVERIFY2(Screen.contains(outer), qPrintable(where));
     // _MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, input mode, status
     const QString motif = m_x.property(window, "_MOTIF_WM_HINTS");
