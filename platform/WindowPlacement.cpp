@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -29,10 +30,20 @@ void fitOuterSize(QWidget &window, QSize outerSize)
         window.setFixedSize(client);
 }
 
+// At a fractional scale the area in Qt's pixels is rounded, and may end past the screen's last device pixel: it
+// is cut to the whole pixels that lie on the screen.
+QRect availableArea(const QWidget &window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const qreal ratio = window.devicePixelRatioF();
+    auto whole = [ratio](int length) { return int(std::floor(std::floor(length * ratio) / ratio)); };
+    return { area.topLeft(), QSize(whole(area.width()), whole(area.height())) };
+}
+
 void place(QWidget &window)
 {
     if (window.isVisible() && window.screen())
-        moveOuterTo(window, placeOnScreen(outerGeometry(window), window.screen()->availableGeometry()));
+        moveOuterTo(window, placeOnScreen(outerGeometry(window), availableArea(window)));
 }
 
 class ScreenKeeper : public QObject

@@ -40,7 +40,7 @@ stop_wine_sound() {
 }
 
 # run_wine_e2e TST_E2E WINE PROGRAM BITMAPS: the end-to-end test of the Windows program on a bare X server, under
-# openbox, and with the frames Wine draws itself (Managed=N), where only the window steps run.
+# openbox, and with the frames Wine draws itself (Managed=N), where only the window steps run, also at 1.5 x.
 run_wine_e2e() {
     local e2e=$1 wine=$2 program=$3 bitmaps=$4 status=0
     local driver='HKCU\Software\Wine\X11 Driver'
@@ -53,6 +53,10 @@ run_wine_e2e() {
     /usr/lib/wine/wineserver -k
     "$e2e" --with "$wine" --wine-frame "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption \
         helpButtonOpensTheInstructionsWindow theInstructionsStayAboveTheClickedGameWindow || status=$?
+    /usr/lib/wine/wineserver -k
+    # At 1.5 x the client area inside Wine's frame cannot be found by its pictures: the game window alone.
+    "$e2e" --with "$wine" --wine-frame --scale 1.5 "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption ||
+        status=$?
     "$wine" reg delete "$driver" /v Managed /f >/dev/null
     /usr/lib/wine/wineserver -k
     return "$status"

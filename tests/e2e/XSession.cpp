@@ -118,8 +118,10 @@ QString XSession::start(const QString &program, const QString &launcher, const D
     m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
+    // Wine hands a Windows program the Qt variables given to it with a WINE prefix.
     if (desktop.scale != 1)
-        m_environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(desktop.scale));
+        m_environment.insert(QLatin1String(launcher.isEmpty() ? "" : "WINE") + QStringLiteral("QT_SCALE_FACTOR"),
+            QString::number(desktop.scale));
     const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
     for (const QString &name : outside.keys()) {
         if (!launcher.isEmpty() && name.startsWith(QStringLiteral("WINE")))

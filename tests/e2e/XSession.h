@@ -15,7 +15,7 @@
 struct Desktop
 {
     bool windowManager = false; // openbox, started by the session
-    double scale = 1; // QT_SCALE_FACTOR for a Linux program
+    double scale = 1; // Qt's scale factor for the program
 };
 
 // An X server of the test's own (Xvfb, with openbox or no window manager) and one program on it, driven with

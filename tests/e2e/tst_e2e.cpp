@@ -7,7 +7,7 @@
 //   tst_e2e [--with LAUNCHER] [--desktop] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER [QtTest options]
 //
 // With a launcher the program is started through it: a Windows program through Wine's wine64, for instance.
-// --desktop starts openbox on the X server first; --scale runs a Linux program at that Qt scale factor, where
+// --desktop starts openbox on the X server first; --scale runs the program at that Qt scale factor, where
 // the pictures are not compared and only the steps named among the QtTest options make sense; --wine-frame
 // says that Wine draws the frames itself (Managed=N in its prefix), inside the X windows.
 //
