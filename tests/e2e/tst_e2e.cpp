@@ -49,7 +49,8 @@ constexpr int SettleMs = 1500; // longer than the right-answer and the losing so
 // Screen coordinates off the window, where the pointer rests so that no tooltip covers what is checked.
 constexpr QPoint Rest(1000, 750);
 constexpr QRect Screen(0, 0, 1024, 768);
-constexpr QPoint SceneSpot(200, 300); // where a click on the game window lands on its scene
+// Where a click on the game window lands on its scene, clear of the dialogs a window manager centres over it.
+constexpr QPoint SceneSpot(20, 400);
 
 QRect boardCell(int k)
 {
