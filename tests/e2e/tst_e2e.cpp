@@ -274,9 +274,12 @@ void GameInXServer::verifyFrame(const QString &window, const QString &owner)
     }
 }
 
-// After a click on the game window the window is still above it.
+// After a click on the game window the window is still above it. Not where Wine draws the frames itself: its
+// windows are then no window manager's, and Wine raises the clicked X window over its owned ones.
 void GameInXServer::verifyAbove(const QString &window)
 {
+    if (m_wineFrame)
+        return;
     const QPoint at = onScreen(SceneSpot);
     QVERIFY(m_x.xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
