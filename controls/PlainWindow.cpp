@@ -3,20 +3,31 @@
 
 #include "controls/PlainWindow.h"
 
+#include "controls/WindowPlacement.h"
 #include "platform/SongFont.h"
 
 #include <QWidget>
+#include <QWindow>
 
 void makePlainWindow(QWidget &window, const QString &caption, QSize clientSize)
 {
     window.setWindowTitle(caption);
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setWindowFlags(fixedFrame | Qt::Dialog);
     window.setFixedSize(clientSize);
     window.setAttribute(Qt::WA_QuitOnClose, false);
     QFont font = songFont(9);
     font.setBold(false);
     window.setFont(font);
     setWhiteBackground(window);
+}
+
+void showOwnedBy(QWidget &window, QWidget &owner)
+{
+    window.winId();
+    owner.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
+    window.show();
+    keepOnScreen(window);
 }
 
 void setWhiteBackground(QWidget &widget)

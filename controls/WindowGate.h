@@ -24,6 +24,7 @@ public:
     // lets go by itself.
     void release(QObject &holder);
     bool isHeld() const { return !m_holders.isEmpty(); }
+    QWidget &window() const { return m_window; }
 
 private:
     void letGo(QObject *holder);

@@ -3,6 +3,8 @@
 
 #include "game/Form2.h"
 
+#include "controls/PlainWindow.h"
+#include "controls/WindowPlacement.h"
 #include "platform/SongFont.h"
 #include "platform/SoundPlayer.h"
 #include "resources/ResourceIds.h"
@@ -11,7 +13,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace {
 
@@ -44,7 +45,7 @@ Form2::Form2(const Services &services)
 void Form2::layOutControls()
 {
     setWindowTitle(QStringLiteral("Pomelund"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(fixedFrame);
     setWindowIcon(m_services.resources.icon());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, PanelBlue);
@@ -94,7 +95,7 @@ void Form2::Form_Load()
     bPlaying = false;
     nMaxPic = 0;
     resetLevelScoreAndLives();
-    // The outer size is kept by fitOuterSize() once the frame is known.
+    // The outer size is kept once the frame is known, when the window is shown.
     move(WindowPlace);
     nWordSet = 1;
     // The separator is appended even when the folder already ends with one.
@@ -195,25 +196,11 @@ void Form2::paintEvent(QPaintEvent *event)
     painter.drawPixmap(0, 0, m_scene);
 }
 
-// The window keeps its outer size, frame included; the frame is known only once the window is shown.
-void Form2::fitOuterSize()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = OuterSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    if (size() != client)
-        setFixedSize(client);
-}
-
+// The window's outer size, frame included, is 640 x 447 at (100, 67), or as near as the screen allows.
 void Form2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    fitOuterSize();
-}
-
-void Form2::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    fitOuterSize();
+    keepOnScreen(*this, OuterSize, WindowPlace);
 }
 
 // Closing the game window ends the program. While another of its windows is open the game window is disabled

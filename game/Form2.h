@@ -65,7 +65,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -73,7 +72,6 @@ private:
 
     // The window itself (Form2.cpp).
     void layOutControls();
-    void fitOuterSize();
     void setBackgroundPicture(int id);
     void loadPicture(PictureBox &box, int id);
     void loadFacePositions(int16_t level);

@@ -40,7 +40,7 @@ void Form1::Show(WindowGate &gameWindow)
     connect(&gameWindow, &QObject::destroyed, window, [window] { delete window; });
     gameWindow.hold(*window);
     window->Form_Load();
-    window->show();
+    showOwnedBy(*window, gameWindow.window());
 }
 
 void Form1::Form_Load()

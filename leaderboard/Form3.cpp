@@ -42,7 +42,7 @@ void Form3::Show(WindowGate &gameWindow, const QString &sPath, int16_t leaderboa
     connect(&m_controls->Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     Form_Load(sPath);
     m_controls->show();
-    show();
+    showOwnedBy(*this, gameWindow.window());
     m_controls->Text1.setFocus();
 }
 

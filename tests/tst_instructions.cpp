@@ -53,8 +53,8 @@ private Q_SLOTS:
         form->close();
     }
 
-    // A window of its own, not a child of the game window: caption "Form1", a fixed white 411 x 293 client
-    // area with a close box only, the label at 16, 16, 385 x 249 wrapping its text in regular 9-point "宋体";
+    // A window of its own, owned by the game window but not its child: caption "Form1", a fixed white 411 x 293
+    // client area with a close box only, the label at 16, 16, 385 x 249 wrapping its text in regular 9-point "宋体";
     // closing it alone does not end the program.
     void theWindowIsAFixedWhiteWindowOfItsOwn()
     {
@@ -71,6 +71,8 @@ private Q_SLOTS:
         QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(form.windowHandle()->transientParent(), game.windowHandle()); // owned by the game window
         QVERIFY(!form.testAttribute(Qt::WA_QuitOnClose));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(form.Label1.geometry(), QRect(16, 16, 385, 249));

@@ -43,7 +43,7 @@ class LeaderboardWindowTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // A window of its own, not a child of the game window: caption "排行榜", a fixed white 312 x 339 client
+    // A window of its own, owned by the game window but not its child: caption "排行榜", a fixed white 312 x 339 client
     // area, a close box only, regular 9-point "宋体" for the controls without a font of their own, and closing
     // it alone does not end the program.
     void theWindowIsAFixedWhiteWindowOfItsOwn()
@@ -59,6 +59,8 @@ private Q_SLOTS:
         QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        QCOMPARE(form.windowHandle()->transientParent(), board.game.windowHandle()); // owned by the game window
         QVERIFY(!form.testAttribute(Qt::WA_QuitOnClose));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(form.autoFillBackground());

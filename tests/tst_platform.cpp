@@ -6,6 +6,7 @@
 #include "controls/PictureBox.h"
 #include "controls/QtTimerDriver.h"
 #include "controls/Timer.h"
+#include "controls/WindowPlacement.h"
 #include "game/RandomSource.h"
 #include "platform/SongFont.h"
 #include "resources/Resources.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
@@ -227,6 +229,44 @@ private Q_SLOTS:
         QCOMPARE(fontFiles.size(), 1);
     }
 #endif
+    void placeOnScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("placed");
+        const QSize game(640, 447);
+        // On an available area of 1024 x 728 at (0, 40), below a panel.
+        QTest::newRow("fits: stays") << QRect(QPoint(100, 67), game) << QPoint(100, 67);
+        QTest::newRow("fits at the edges: stays") << QRect(QPoint(384, 321), game) << QPoint(384, 321);
+        QTest::newRow("off the right and the bottom") << QRect(712, 448, 314, 362) << QPoint(710, 406);
+        QTest::newRow("off the left and the top") << QRect(-20, 10, 314, 362) << QPoint(0, 40);
+        QTest::newRow("1.5 x: off the right only") << QRect(QPoint(100, 67), game * 1.5) << QPoint(64, 67);
+        QTest::newRow("larger than the area") << QRect(50, 50, 1280, 960) << QPoint(0, 40);
+    }
+    // A frame that fits stays; one that does not moves just enough, and never off the top-left corner.
+    void placeOnScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(::placeOnScreen(frame, QRect(0, 40, 1024, 728)), placed);
+    }
+
+    // A shown window partly off the screen is moved onto it, and again after it is moved off once more.
+    void keepOnScreenMovesTheShownWindowOntoTheScreen()
+    {
+        QWidget window;
+        window.setFixedSize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        window.move(available.right() - 100, available.bottom() - 50);
+        keepOnScreen(window);
+        QVERIFY(available.contains(window.frameGeometry()));
+        QCOMPARE(window.frameGeometry().bottomRight(), available.bottomRight());
+
+        window.move(available.left() - 40, available.top() + 10);
+        QTRY_VERIFY(available.contains(window.frameGeometry()));
+        QCOMPARE(window.frameGeometry().left(), available.left());
+    }
 };
 
 QTEST_MAIN(PlatformTest)

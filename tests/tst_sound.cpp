@@ -9,6 +9,7 @@
 #include "platform/WavFormat.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "tests/MonitorSamples.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,47 +19,7 @@
 
 namespace {
 
-constexpr char Silence = char(0x80);
-constexpr qsizetype Rate = 22050;
-
-QByteArray samplesOf(const QByteArray &wav)
-{
-    const std::optional<WavFormat> format = readWavFormat(wav);
-    return format ? wav.mid(format->dataOffset, format->dataBytes) : QByteArray();
-}
-
-// Where a sound lies in a recording of the sink's monitor, found by its body from 40 ms on. A sound that starts
-// while the sink has already rendered ahead (from a corked stream, or cutting another) makes the server rewind
-// the sink; the monitor's recording cannot take back what it already got, so it loses up to the sink's latency
-// (15 ms here) of the new sound's start, while a listener hears it whole.
-struct Heard
-{
-    qsizetype start = -1; // where the sound's sample 0 lies in the recording
-    qsizetype lost = 0; // how many of its first samples the recording lacks
-    qsizetype end() const { return start + lost; }
-};
-
-constexpr qsizetype Body = Rate / 25;
-
-Heard findSound(const QByteArray &recording, const QByteArray &samples, qsizetype from)
-{
-    const qsizetype at = recording.indexOf(samples.mid(Body, Rate / 20), from);
-    if (at < 0)
-        return {};
-    Heard heard { at - Body, Body };
-    while (heard.lost > 0 && recording[heard.start + heard.lost - 1] == samples[heard.lost - 1])
-        --heard.lost;
-    return heard;
-}
-
-bool silentFrom(const QByteArray &recording, qsizetype from)
-{
-    for (qsizetype i = from; i < recording.size(); ++i) {
-        if (recording[i] != Silence)
-            return false;
-    }
-    return true;
-}
+using namespace MonitorSamples;
 
 // The environment variable name set to value (or unset) until the end of the scope.
 class EnvironmentSet

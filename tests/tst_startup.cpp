@@ -49,7 +49,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("text"); // the text colour of a label, invalid for the others
         QTest::newRow("Form2") << QStringLiteral("Form2") << QRect(100, 67, 640, 447) << false << 0 << QString()
                                << int(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                      | Qt::WindowCloseButtonHint)
+                                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
                                << blue << QColor();
         for (int i = 0; i <= 4; ++i)
             QTest::addRow("Pics(%d)", i) << QStringLiteral("Pics(%1)").arg(i) << QRect(480 + 20 * i, 0, 16, 16) << true
@@ -106,7 +106,7 @@ private Q_SLOTS:
             QCOMPARE(box->pictureId(), picture);
         const Qt::WindowFlags frameButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
-            | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+            | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         const Qt::WindowFlags buttons = widget->isWindow() ? widget->windowFlags() & frameButtons : Qt::WindowFlags();
         QCOMPARE(int(widget->windowType() | buttons), frame);
         QCOMPARE(widget->autoFillBackground(), panel.isValid());

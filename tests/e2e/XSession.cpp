@@ -51,12 +51,16 @@ void stop(QProcess &process)
 
 } // namespace
 
-QStringList XSession::missingTools()
+QStringList XSession::missingTools(const Desktop &desktop)
 {
+    QStringList commands { QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("import"),
+        QStringLiteral("xprop") };
+    if (desktop.windowManager)
+        commands << QStringLiteral("openbox");
     QStringList missing;
-    for (const char *command : { "Xvfb", "xdotool", "import" }) {
-        if (QStandardPaths::findExecutable(QLatin1String(command)).isEmpty())
-            missing << QLatin1String(command);
+    for (const QString &command : std::as_const(commands)) {
+        if (QStandardPaths::findExecutable(command).isEmpty())
+            missing << command;
     }
     return missing;
 }
@@ -64,19 +68,22 @@ QStringList XSession::missingTools()
 XSession::XSession()
 {
     endWithParent(m_server);
+    endWithParent(m_windowManager);
     endWithParent(m_program);
     // Xvfb's and the program's messages go to the test's output, where CTest shows them on failure.
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
 }
 
 XSession::~XSession()
 {
     stop(m_program);
+    stop(m_windowManager);
     stop(m_server);
 }
 
-QString XSession::start(const QString &program, const QString &launcher)
+QString XSession::start(const QString &program, const QString &launcher, const Desktop &desktop)
 {
     const QString home = m_folder.filePath(QStringLiteral("home"));
     const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
@@ -111,10 +118,24 @@ QString XSession::start(const QString &program, const QString &launcher)
     m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
+    // Wine hands a Windows program the Qt variables given to it with a WINE prefix.
+    if (desktop.scale != 1)
+        m_environment.insert(QLatin1String(launcher.isEmpty() ? "" : "WINE") + QStringLiteral("QT_SCALE_FACTOR"),
+            QString::number(desktop.scale));
     const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
     for (const QString &name : outside.keys()) {
         if (!launcher.isEmpty() && name.startsWith(QStringLiteral("WINE")))
             m_environment.insert(name, outside.value(name));
+    }
+
+    if (desktop.windowManager) {
+        // openbox says it manages the screen with a check window on the root once it is ready.
+        m_windowManager.setProcessEnvironment(m_environment);
+        m_windowManager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
+        while (!property(QStringLiteral("root"), "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id"))) {
+            if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
+                return QStringLiteral("openbox did not start");
+        }
     }
 
     m_program.setProcessEnvironment(m_environment);
@@ -157,6 +178,81 @@ QImage XSession::screenshot()
     const std::optional<QByteArray> output = run(QStringLiteral("import"),
         { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-") }, StartTimeoutMs);
     return output ? QImage::fromData(*output, "PPM") : QImage();
+}
+
+QString XSession::property(const QString &window, const char *name)
+{
+    const QStringList target = window == QLatin1String("root") ? QStringList { QStringLiteral("-root") }
+                                                               : QStringList { QStringLiteral("-id"), window };
+    const std::optional<QByteArray> output
+        = run(QStringLiteral("xprop"), target + QStringList { QLatin1String(name) }, StartTimeoutMs);
+    const QString text = output ? QString::fromLocal8Bit(*output).trimmed() : QString();
+    return text.startsWith(QLatin1String(name) + u'(') ? text : QString();
+}
+
+// Read from the server itself: xdotool counts a window manager's frame twice in the place.
+QRect XSession::clientRect(const QString &window)
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
+    QRect rect;
+    const xcb_window_t id = window.toUInt();
+    if (!xcb_connection_has_error(connection)) {
+        xcb_get_geometry_reply_t *geometry
+            = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+        if (geometry) {
+            xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+            if (origin)
+                rect = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+            std::free(origin);
+        }
+        std::free(geometry);
+    }
+    xcb_disconnect(connection);
+    return rect;
+}
+
+// _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+QMargins XSession::frameExtents(const QString &window)
+{
+    const QString text = property(window, "_NET_FRAME_EXTENTS");
+    const QStringList values = text.mid(text.indexOf(u'=') + 1).split(u',');
+    if (values.size() != 4)
+        return {};
+    return { values[0].toInt(), values[2].toInt(), values[1].toInt(), values[3].toInt() };
+}
+
+int XSession::stackingIndex(const QString &window)
+{
+    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
+    auto tree = [connection](xcb_window_t of) {
+        return xcb_query_tree_reply(connection, xcb_query_tree(connection, of), nullptr);
+    };
+    int index = -1;
+    if (!xcb_connection_has_error(connection)) {
+        // The window's ancestor just below the root, which the window manager's frame is, if there is one.
+        xcb_window_t topLevel = window.toUInt();
+        xcb_window_t root = XCB_WINDOW_NONE;
+        while (xcb_query_tree_reply_t *reply = tree(topLevel)) {
+            root = reply->root;
+            const xcb_window_t parent = reply->parent;
+            std::free(reply);
+            if (parent == root || parent == XCB_WINDOW_NONE)
+                break;
+            topLevel = parent;
+        }
+        if (xcb_query_tree_reply_t *reply = tree(root)) {
+            const xcb_window_t *children = xcb_query_tree_children(reply);
+            const int count = xcb_query_tree_children_length(reply);
+            for (int i = 0; i < count; ++i) {
+                if (children[i] == topLevel)
+                    index = i;
+            }
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(connection);
+    return index;
 }
 
 bool XSession::closeWindow(const QString &window)

@@ -4,20 +4,29 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
 
-// An X server of the test's own (Xvfb, no window manager) and one program on it, driven with xdotool and seen
-// through ImageMagick's import. The program runs from a copy in a temporary folder, with a temporary home and
-// runtime folder, so nothing of the user's or the build tree's is touched. Both processes end with the session,
-// and also when the test process is killed.
+// How the desktop round the program looks: a window manager or none, Qt's scale factor.
+struct Desktop
+{
+    bool windowManager = false; // openbox, started by the session
+    double scale = 1; // Qt's scale factor for the program
+};
+
+// An X server of the test's own (Xvfb, with openbox or no window manager) and one program on it, driven with
+// xdotool and seen through ImageMagick's import. The program runs from a copy in a temporary folder, with a
+// temporary home and runtime folder, so nothing of the user's or the build tree's is touched. Every process ends
+// with the session, and also when the test process is killed.
 class XSession
 {
 public:
     // The commands of the packages xvfb, xdotool and imagemagick that are not on PATH.
-    static QStringList missingTools();
+    static QStringList missingTools(const Desktop &desktop);
 
     XSession();
     ~XSession();
@@ -25,7 +34,7 @@ public:
     // Starts Xvfb and, once it accepts clients, a copy of program. Empty on success, otherwise what went wrong.
     // With a launcher (wine64 for a Windows program) the program is started through it, copied with its whole
     // folder, the libraries beside it, and gets the test's WINE* variables.
-    QString start(const QString &program, const QString &launcher);
+    QString start(const QString &program, const QString &launcher, const Desktop &desktop);
 
     qint64 programId() const { return m_program.processId(); }
     bool programRuns() const { return m_program.state() == QProcess::Running; }
@@ -37,6 +46,13 @@ public:
     std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
     // The whole screen, or a null image when import failed.
     QImage screenshot();
+    // A window's property as xprop prints it, "" when it has none.
+    QString property(const QString &window, const char *name);
+    // Where a window lies on the screen, the part its program draws, and the window manager's frame round it.
+    QRect clientRect(const QString &window);
+    QMargins frameExtents(const QString &window);
+    // The place of the window's top-level ancestor in the stacking order, bottom first; -1 when it is not found.
+    int stackingIndex(const QString &window);
 
 private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
@@ -45,5 +61,6 @@ private:
     QString m_programFolder;
     QProcessEnvironment m_environment;
     QProcess m_server;
+    QProcess m_windowManager;
     QProcess m_program;
 };

@@ -4,9 +4,12 @@
 // The built program in a real X server, driven as a child drives it, with the mouse, and checked from what is on
 // the screen. The steps play one game in order; after a step fails, the ones after it are skipped.
 //
-//   tst_e2e [--with LAUNCHER] PROGRAM BITMAP_FOLDER [QtTest options]
+//   tst_e2e [--with LAUNCHER] [--desktop] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER [QtTest options]
 //
 // With a launcher the program is started through it: a Windows program through Wine's wine64, for instance.
+// --desktop starts openbox on the X server first; --scale runs the program at that Qt scale factor, where
+// the pictures are not compared and only the steps named among the QtTest options make sense; --wine-frame
+// says that Wine draws the frames itself (Managed=N in its prefix), inside the X windows.
 //
 // Exits with 77, which CTest counts as skipped, where Xvfb, xdotool or ImageMagick's import is missing.
 #include "tests/e2e/XSession.h"
@@ -18,6 +21,7 @@
 #include <QSet>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -44,6 +48,9 @@ constexpr QRect Score(520, 274, 41, 25);
 constexpr int SettleMs = 1500; // longer than the right-answer and the losing sound together
 // Screen coordinates off the window, where the pointer rests so that no tooltip covers what is checked.
 constexpr QPoint Rest(1000, 750);
+constexpr QRect Screen(0, 0, 1024, 768);
+// Where a click on the game window lands on its scene, clear of the dialogs a window manager centres over it.
+constexpr QPoint SceneSpot(20, 400);
 
 QRect boardCell(int k)
 {
@@ -81,8 +88,10 @@ class GameInXServer : public QObject
 {
     Q_OBJECT
 public:
-    GameInXServer(QString launcher, QString program, QString bitmaps)
+    GameInXServer(QString launcher, Desktop desktop, bool wineFrame, QString program, QString bitmaps)
         : m_launcher(std::move(launcher))
+        , m_desktop(desktop)
+        , m_wineFrame(wineFrame)
         , m_program(std::move(program))
         , m_bitmaps(std::move(bitmaps))
     { }
@@ -99,6 +108,7 @@ private Q_SLOTS:
     void doubleClicksOnTheHintedPictureTakeNoBall();
     void wrongAnswersTakeABallEach();
     void helpButtonOpensTheInstructionsWindow();
+    void theInstructionsStayAboveTheClickedGameWindow();
     void theGameEndsBehindTheInstructions();
     void theDisabledGameWindowIgnoresItsCloseBox();
     void closingTheInstructionsLeavesTheStartButtonDead();
@@ -115,8 +125,14 @@ private:
     int ballsShown(const QImage &screen) const;
     int hintedCell(const QImage &screen) const; // the board position of the hinted picture, or -1
     std::optional<QString> findWindow(const QString &caption); // the visible window of the program with caption
+    QPoint onScreen(QPoint client) const; // a point of the game window's client area on the screen
+    QRect outerRect(const QString &window);
+    void verifyFrame(const QString &window, const QString &owner);
+    void verifyAbove(const QString &window);
 
     QString m_launcher;
+    Desktop m_desktop;
+    bool m_wineFrame;
     QString m_program;
     QPoint m_client = WindowPlace; // where the game window's client area is on the screen
     QString m_bitmaps;
@@ -167,7 +183,7 @@ bool GameInXServer::waitForScreen(const std::function<bool(const QImage &)> &hol
 // A left click in the middle of a control of the game window; the pointer then moves off the window.
 bool GameInXServer::click(const QRect &control)
 {
-    const QPoint at = control.center() + m_client;
+    const QPoint at = onScreen(control.center());
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
@@ -178,7 +194,7 @@ bool GameInXServer::click(const QRect &control)
 // Two left clicks in the middle of a control, delayMs apart, as xdotool makes a double-click.
 bool GameInXServer::doubleClick(const QRect &control, int delayMs)
 {
-    const QPoint at = control.center() + m_client;
+    const QPoint at = onScreen(control.center());
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
@@ -210,13 +226,76 @@ std::optional<QString> GameInXServer::findWindow(const QString &caption)
         WaitMs);
 }
 
+QPoint GameInXServer::onScreen(QPoint client) const
+{
+    return m_client + (QPointF(client) * m_desktop.scale).toPoint();
+}
+
+// The window's outer rectangle on the screen: with a window manager its frame, otherwise the X window.
+QRect GameInXServer::outerRect(const QString &window)
+{
+    return m_x.clientRect(window).marginsAdded(m_x.frameExtents(window));
+}
+
+// A window's frame as the platform window ends up with it: on the screen, a close box but no minimize and no
+// maximize asked for (the Motif hints), and with a window manager neither maximize nor resize offered, and
+// for a dialog, transient for the game window.
+void GameInXServer::verifyFrame(const QString &window, const QString &owner)
+{
+    const QRect outer = outerRect(window);
+    const QString where = QString::asprintf(
+        "the window lies off the screen: %d,%d %dx%d", outer.x(), outer.y(), outer.width(), outer.height());
+    qInfo("%s: frame %d,%d %dx%d", qPrintable(m_x.property(window, "WM_NAME")), outer.x(), outer.y(), outer.width(),
+        outer.height());
+    QVERIFY2(Screen.contains(outer), qPrintable(where));
+    // _MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, input mode, status
+    const QString motif = m_x.property(window, "_MOTIF_WM_HINTS");
+    const QStringList hints = motif.mid(motif.indexOf(u'=') + 1).split(u',');
+    QVERIFY2(hints.size() >= 3, qPrintable(QStringLiteral("no Motif hints: ") + motif));
+    auto asked = [](const QString &field) {
+        const uint bits = field.trimmed().toUInt(nullptr, 16);
+        return (bits & 1) ? ~bits : bits; // the "all" bit lists what is left out
+    };
+    const uint flags = hints[0].trimmed().toUInt(nullptr, 16);
+    constexpr uint FunctionMinimize = 8, FunctionMaximize = 16, DecorationMinimize = 32, DecorationMaximize = 64;
+    QVERIFY2((flags & 1) && !(asked(hints[1]) & (FunctionMinimize | FunctionMaximize)), qPrintable(motif));
+    QVERIFY2((flags & 2) && !(asked(hints[2]) & (DecorationMinimize | DecorationMaximize)), qPrintable(motif));
+    if (m_desktop.windowManager && !m_wineFrame) {
+        const QString actions = m_x.property(window, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+        for (const char *offered :
+            { "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE" })
+            QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(actions));
+    }
+    if (!owner.isEmpty() && !m_wineFrame) {
+        const QString transient = m_x.property(window, "WM_TRANSIENT_FOR");
+        QVERIFY2(transient.endsWith(QStringLiteral("0x") + QString::number(owner.toUInt(), 16)),
+            qPrintable(QStringLiteral("not transient for the game window: ") + transient));
+    }
+}
+
+// After a click on the game window the window is still above it. Not where Wine draws the frames itself: its
+// windows are then no window manager's, and Wine raises the clicked X window over its owned ones.
+void GameInXServer::verifyAbove(const QString &window)
+{
+    if (m_wineFrame)
+        return;
+    const QPoint at = onScreen(SceneSpot);
+    QVERIFY(m_x.xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
+        QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) }));
+    QTest::qWait(SettleMs);
+    const int game = m_x.stackingIndex(m_window);
+    QVERIFY2(game >= 0 && m_x.stackingIndex(window) > game, "the game window came above the dialog");
+}
+
 void GameInXServer::initTestCase()
 {
     for (int id = FirstWordPicture; id < FirstWordPicture + WordCount; ++id) {
         m_words << bitmap(id);
         QCOMPARE(m_words.last().size(), PictureSize);
     }
-    const QString error = m_x.start(m_program, m_launcher);
+    const QString error = m_x.start(m_program, m_launcher, m_desktop);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -237,7 +316,8 @@ void GameInXServer::cleanup()
         qWarning("The last screenshot is in %s", qPrintable(shot));
 }
 
-// Without a window manager the outer size is the client size: 640 x 447 at (100, 67), captioned "Pomelund".
+// The window is captioned "Pomelund" and its outer rectangle, frame included, is 640 x 447 at (100, 67), or
+// as near to it as the screen lets it be at a larger scale.
 void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
 {
     const std::optional<QString> found
@@ -251,27 +331,37 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
 
     QCOMPARE(
         m_x.xdotool({ QStringLiteral("getwindowname"), m_window }).value_or(QString()), QStringLiteral("Pomelund"));
-    const std::optional<QString> shell
-        = m_x.xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window });
-    QVERIFY(shell);
-    QHash<QString, int> geometry;
-    for (const QString &line : shell->split(QLatin1Char('\n'))) {
-        const QStringList pair = line.split(QLatin1Char('='));
-        if (pair.size() == 2)
-            geometry[pair[0]] = pair[1].toInt();
-    }
-    const QRect client(geometry[QStringLiteral("X")], geometry[QStringLiteral("Y")], geometry[QStringLiteral("WIDTH")],
-        geometry[QStringLiteral("HEIGHT")]);
+    // The frame may come a moment after the window.
+    QTest::qWait(SettleMs);
+    const QRect client = m_x.clientRect(m_window);
     m_client = client.topLeft();
     const QRect outer(WindowPlace, WindowSize);
-    if (m_launcher.isEmpty()) {
+    verifyFrame(m_window, QString());
+    if (m_desktop.scale != 1)
+        return;
+    if (m_wineFrame) {
+        // Wine draws the frame inside the X window: the client area is where the balls' row begins.
         QCOMPARE(client, outer);
+        const QImage ball = bitmap(BallPicture);
+        const QImage screen = m_x.screenshot();
+        m_client = {};
+        for (int y = outer.y(); y < outer.y() + 40 && m_client.isNull(); ++y) {
+            for (int x = outer.x(); x < outer.x() + 10 && m_client.isNull(); ++x) {
+                if (screen.copy(QRect(QPoint(x + 480, y), ball.size())).convertToFormat(QImage::Format_RGB888) == ball)
+                    m_client = { x, y };
+            }
+        }
+        QVERIFY2(!m_client.isNull(), "the balls are not at the top of a client area inside the window");
+    } else if (m_launcher.isEmpty()) {
+        QCOMPARE(outerRect(m_window), outer);
     } else {
-        // Under Wine the frame stays Windows': Wine draws none without a window manager, and the client area is
-        // what is left of the outer window below the caption.
-        QVERIFY2(outer.contains(client), "the client area is outside the window's outer rectangle");
-        QCOMPARE(client.bottomRight(), outer.bottomRight());
-        QCOMPARE(client.width(), WindowSize.width());
+        // Wine sizes the client area for Windows' frame: it is what that frame leaves of the outer rectangle, a
+        // border of the same width on three sides and the caption on top. A window manager's frame round it,
+        // if any, is its own and lies within that rectangle.
+        QVERIFY2(outer.contains(outerRect(m_window)), "the frame is outside the window's outer rectangle");
+        const int border = client.x() - outer.x();
+        QCOMPARE(outer.right() - client.right(), border);
+        QCOMPARE(outer.bottom() - client.bottom(), border);
     }
 }
 
@@ -358,6 +448,14 @@ void GameInXServer::helpButtonOpensTheInstructionsWindow()
     m_instructions = found->split(QLatin1Char('\n')).constFirst();
 }
 
+// The instructions are owned by the game window: a click on it leaves them above it.
+void GameInXServer::theInstructionsStayAboveTheClickedGameWindow()
+{
+    QTest::qWait(SettleMs);
+    verifyFrame(m_instructions, m_window);
+    verifyAbove(m_instructions);
+}
+
 // The question clock runs on behind the instructions and takes the last ball: the leaderboard opens over them.
 void GameInXServer::theGameEndsBehindTheInstructions()
 {
@@ -367,6 +465,10 @@ void GameInXServer::theGameEndsBehindTheInstructions()
     m_screen = m_x.screenshot();
     QCOMPARE(ballsShown(m_screen), 0);
     QVERIFY(findWindow(QStringLiteral("Form1")));
+    QTest::qWait(SettleMs);
+    verifyFrame(m_leaderboard, m_window);
+    verifyAbove(m_leaderboard);
+    verifyAbove(m_instructions);
 }
 
 // The game window is disabled while the other two are open: its close box does not end the program.
@@ -425,22 +527,35 @@ void GameInXServer::theNameOfTheGameThatEndedIsSaved()
 int main(int argc, char **argv)
 {
     QString launcher;
+    Desktop desktop;
+    bool wineFrame = false;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--with") == 0) {
-        launcher = QString::fromLocal8Bit(argv[2]);
-        first = 3;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strcmp(argv[first], "--with") == 0 && first + 1 < argc)
+            launcher = QString::fromLocal8Bit(argv[++first]);
+        else if (std::strcmp(argv[first], "--scale") == 0 && first + 1 < argc)
+            desktop.scale = std::atof(argv[++first]);
+        else if (std::strcmp(argv[first], "--desktop") == 0)
+            desktop.windowManager = true;
+        else if (std::strcmp(argv[first], "--wine-frame") == 0)
+            wineFrame = true;
+        else
+            break;
     }
-    if (argc < first + 2) {
-        std::fprintf(stderr, "usage: tst_e2e [--with LAUNCHER] PROGRAM BITMAP_FOLDER [QtTest options]\n");
+    if (argc < first + 2 || desktop.scale <= 0) {
+        std::fprintf(stderr,
+            "usage: tst_e2e [--with LAUNCHER] [--desktop] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER "
+            "[QtTest options]\n");
         return 2;
     }
-    const QStringList missing = XSession::missingTools();
+    const QStringList missing = XSession::missingTools(desktop);
     if (!missing.isEmpty()) {
         std::printf("Skipped: %s not installed\n", qPrintable(missing.join(QStringLiteral(", "))));
         return SkipExitCode;
     }
     QCoreApplication app(argc, argv);
-    GameInXServer test(launcher, QString::fromLocal8Bit(argv[first]), QString::fromLocal8Bit(argv[first + 1]));
+    GameInXServer test(
+        launcher, desktop, wineFrame, QString::fromLocal8Bit(argv[first]), QString::fromLocal8Bit(argv[first + 1]));
     std::vector<char *> options { argv[0] };
     options.insert(options.end(), argv + first + 2, argv + argc);
     return QTest::qExec(&test, int(options.size()), options.data());

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+
+// Recordings of a PulseAudio null sink's monitor at the game's sound format (unsigned 8-bit mono, 22 050 Hz),
+// and the game's sounds found in them.
+namespace MonitorSamples {
+
+constexpr char Silence = char(0x80);
+constexpr qsizetype Rate = 22050;
+
+// The samples of a WAV file, header left out.
+QByteArray samplesOf(const QByteArray &wav);
+
+// Where a sound lies in a recording of the sink's monitor, found by its body from 40 ms on. A sound that starts
+// while the sink has already rendered ahead (from a corked stream, or cutting another) makes the server rewind
+// the sink; the monitor's recording cannot take back what it already got, so it loses up to the sink's latency
+// of the new sound's start, while a listener hears it whole.
+struct Heard
+{
+    qsizetype start = -1; // where the sound's sample 0 lies in the recording
+    qsizetype lost = 0; // how many of its first samples the recording lacks
+    qsizetype end() const { return start + lost; }
+};
+
+Heard findSound(const QByteArray &recording, const QByteArray &samples, qsizetype from);
+bool silentFrom(const QByteArray &recording, qsizetype from);
+
+} // namespace MonitorSamples
