@@ -122,9 +122,11 @@ QString XSession::start(const QString &program, const QString &launcher, const D
     if (desktop.scale != 1)
         m_environment.insert(QLatin1String(launcher.isEmpty() ? "" : "WINE") + QStringLiteral("QT_SCALE_FACTOR"),
             QString::number(desktop.scale));
+    // Wine's own variables, and the temporary folder its server's socket is in, where the caller's
+    // wineserver finds it.
     const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
     for (const QString &name : outside.keys()) {
-        if (!launcher.isEmpty() && name.startsWith(QStringLiteral("WINE")))
+        if (!launcher.isEmpty() && (name.startsWith(QStringLiteral("WINE")) || name == QStringLiteral("TMPDIR")))
             m_environment.insert(name, outside.value(name));
     }
 
