@@ -39,4 +39,25 @@ bool silentFrom(const QByteArray &recording, qsizetype from)
     return true;
 }
 
+Holds endsInSilence(int ms)
+{
+    return [ms](const QByteArray &recording) {
+        const qsizetype length = Rate * ms / 1000;
+        return recording.size() >= length && silentFrom(recording, recording.size() - length);
+    };
+}
+
+Holds holdsSound(const QByteArray &samples, qsizetype from)
+{
+    return [samples, from](const QByteArray &recording) {
+        const Heard heard = findSound(recording, samples, from);
+        return heard.start >= 0 && heard.start + samples.size() <= recording.size();
+    };
+}
+
+Holds holdsStart(const QByteArray &samples, qsizetype from)
+{
+    return [samples, from](const QByteArray &recording) { return findSound(recording, samples, from).start >= 0; };
+}
+
 } // namespace MonitorSamples

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 // Recordings of a PulseAudio null sink's monitor at the game's sound format (unsigned 8-bit mono, 22 050 Hz),
 // and the game's sounds found in them.
@@ -28,5 +29,12 @@ struct Heard
 
 Heard findSound(const QByteArray &recording, const QByteArray &samples, qsizetype from);
 bool silentFrom(const QByteArray &recording, qsizetype from);
+
+// What a recording must hold before a test looks at it: silence that lasts ms at its end, the whole of a sound
+// from from on, or a sound's start.
+using Holds = std::function<bool(const QByteArray &recording)>;
+Holds endsInSilence(int ms);
+Holds holdsSound(const QByteArray &samples, qsizetype from);
+Holds holdsStart(const QByteArray &samples, qsizetype from);
 
 } // namespace MonitorSamples

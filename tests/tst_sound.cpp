@@ -65,7 +65,7 @@ class SoundTest : public QObject
     Resources m_resources;
 
     // Blocks until done holds for what the monitor has recorded so far, or 10 s have passed.
-    bool recordUntil(const std::function<bool(const QByteArray &)> &done)
+    bool recordUntil(const Holds &done)
     {
         QDeadlineTimer deadline(10000);
         for (;;) {
@@ -75,31 +75,6 @@ class SoundTest : public QObject
             if (deadline.hasExpired() || !m_recorder.waitForReadyRead(int(deadline.remainingTime())))
                 return false;
         }
-    }
-
-    // Until the recording has ended in silence that lasts ms.
-    bool recordSilence(int ms)
-    {
-        return recordUntil([ms](const QByteArray &recording) {
-            const qsizetype length = Rate * ms / 1000;
-            return recording.size() >= length && silentFrom(recording, recording.size() - length);
-        });
-    }
-
-    // Until the whole of the sound is in the recording from from on.
-    bool recordSound(const QByteArray &samples, qsizetype from)
-    {
-        return recordUntil([&samples, from](const QByteArray &recording) {
-            const Heard heard = findSound(recording, samples, from);
-            return heard.start >= 0 && heard.start + samples.size() <= recording.size();
-        });
-    }
-
-    // Until the start of the sound is in the recording.
-    bool recordStart(const QByteArray &samples, qsizetype from)
-    {
-        return recordUntil(
-            [&samples, from](const QByteArray &recording) { return findSound(recording, samples, from).start >= 0; });
     }
 
     void needServer()
@@ -170,14 +145,14 @@ private Q_SLOTS:
         QVERIFY(player.open());
         const QByteArray tune = samplesOf(m_resources.sound(ResourceId::Tune));
         const QByteArray sound = samplesOf(m_resources.sound(next));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(m_resources.sound(ResourceId::Tune), PlayMode::Background);
-        QVERIFY(recordStart(tune, before));
+        QVERIFY(recordUntil(holdsStart(tune, before)));
         player.play(m_resources.sound(next), mode);
-        QVERIFY(recordSound(sound, before));
-        QVERIFY(recordSilence(300));
+        QVERIFY(recordUntil(holdsSound(sound, before)));
+        QVERIFY(recordUntil(endsInSilence(300)));
 
         const Heard tuneHeard = findSound(m_recording, tune, before);
         const Heard soundHeard = findSound(m_recording, sound, tuneHeard.start);
@@ -197,12 +172,12 @@ private Q_SLOTS:
         QVERIFY(player.open());
         const QByteArray effect = samplesOf(m_resources.sound(ResourceId::RightSound));
         const QByteArray word = samplesOf(m_resources.sound(ResourceId::WordSoundBase + 4));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(m_resources.sound(ResourceId::RightSound), PlayMode::Wait);
         player.play(m_resources.sound(ResourceId::WordSoundBase + 4), PlayMode::Background);
-        QVERIFY(recordSound(word, before));
+        QVERIFY(recordUntil(holdsSound(word, before)));
 
         const Heard effectHeard = findSound(m_recording, effect, before);
         QVERIFY(effectHeard.start >= 0);
@@ -220,18 +195,18 @@ private Q_SLOTS:
         PulseSoundPlayer player;
         QVERIFY(player.open());
         const QByteArray tune = samplesOf(m_resources.sound(ResourceId::Tune));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(QByteArray(), PlayMode::Wait);
         player.play(QByteArray(), PlayMode::Background);
-        QVERIFY(recordSilence(300));
+        QVERIFY(recordUntil(endsInSilence(300)));
         QVERIFY(silentFrom(m_recording, before));
 
         player.play(m_resources.sound(ResourceId::Tune), PlayMode::Background);
-        QVERIFY(recordStart(tune, before));
+        QVERIFY(recordUntil(holdsStart(tune, before)));
         player.play(QByteArray(), PlayMode::Background);
-        QVERIFY(recordSilence(1000));
+        QVERIFY(recordUntil(endsInSilence(1000)));
         qsizetype heard = 0;
         for (qsizetype i = before; i < m_recording.size(); ++i)
             heard += m_recording[i] != Silence;

@@ -43,7 +43,7 @@ class WinSoundTest : public QObject
     Resources m_resources;
 
     // Until done holds for what the monitor has recorded so far, or 10 s have passed.
-    bool recordUntil(const std::function<bool(const QByteArray &)> &done)
+    bool recordUntil(const Holds &done)
     {
         const QDeadlineTimer deadline(10000);
         for (;;) {
@@ -54,28 +54,6 @@ class WinSoundTest : public QObject
                 return false;
             QTest::qWait(10);
         }
-    }
-
-    bool recordSilence(int ms)
-    {
-        return recordUntil([ms](const QByteArray &recording) {
-            const qsizetype length = Rate * ms / 1000;
-            return recording.size() >= length && silentFrom(recording, recording.size() - length);
-        });
-    }
-
-    bool recordSound(const QByteArray &samples, qsizetype from)
-    {
-        return recordUntil([&samples, from](const QByteArray &recording) {
-            const Heard heard = findSound(recording, samples, from);
-            return heard.start >= 0 && heard.start + samples.size() <= recording.size();
-        });
-    }
-
-    bool recordStart(const QByteArray &samples, qsizetype from)
-    {
-        return recordUntil(
-            [&samples, from](const QByteArray &recording) { return findSound(recording, samples, from).start >= 0; });
     }
 
     void needMonitor()
@@ -112,14 +90,14 @@ private Q_SLOTS:
         WinSoundPlayer player;
         const QByteArray tune = samplesOf(m_resources.sound(ResourceId::Tune));
         const QByteArray sound = samplesOf(m_resources.sound(next));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(m_resources.sound(ResourceId::Tune), PlayMode::Background);
-        QVERIFY(recordStart(tune, before));
+        QVERIFY(recordUntil(holdsStart(tune, before)));
         player.play(m_resources.sound(next), mode);
-        QVERIFY2(recordSound(sound, before), "the next sound was not heard");
-        QVERIFY(recordSilence(300));
+        QVERIFY2(recordUntil(holdsSound(sound, before)), "the next sound was not heard");
+        QVERIFY(recordUntil(endsInSilence(300)));
 
         const Heard tuneHeard = findSound(m_recording, tune, before);
         const Heard soundHeard = findSound(m_recording, sound, tuneHeard.start);
@@ -135,12 +113,12 @@ private Q_SLOTS:
         WinSoundPlayer player;
         const QByteArray effect = samplesOf(m_resources.sound(ResourceId::RightSound));
         const QByteArray word = samplesOf(m_resources.sound(ResourceId::WordSoundBase + 4));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(m_resources.sound(ResourceId::RightSound), PlayMode::Wait);
         player.play(m_resources.sound(ResourceId::WordSoundBase + 4), PlayMode::Background);
-        QVERIFY(recordSound(word, before));
+        QVERIFY(recordUntil(holdsSound(word, before)));
 
         const Heard effectHeard = findSound(m_recording, effect, before);
         QVERIFY2(effectHeard.start >= 0, "the effect was not heard");
@@ -169,13 +147,13 @@ private Q_SLOTS:
         needMonitor();
         WinSoundPlayer player;
         const QByteArray tune = samplesOf(m_resources.sound(ResourceId::Tune));
-        QVERIFY(recordSilence(200));
+        QVERIFY(recordUntil(endsInSilence(200)));
         const qsizetype before = m_recording.size();
 
         player.play(m_resources.sound(ResourceId::Tune), PlayMode::Background);
-        QVERIFY(recordStart(tune, before));
+        QVERIFY(recordUntil(holdsStart(tune, before)));
         player.play(wav, mode);
-        QVERIFY2(recordSilence(1000), "the tune played on after the request");
+        QVERIFY2(recordUntil(endsInSilence(1000)), "the tune played on after the request");
         qsizetype heard = 0;
         for (qsizetype i = before; i < m_recording.size(); ++i)
             heard += m_recording[i] != Silence;
