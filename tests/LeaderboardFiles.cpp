@@ -35,10 +35,10 @@ QStringList sortedLines(int count)
 
 QByteArray crlf(const QStringList &lines)
 {
-    QByteArray bytes;
+    QList<QByteArray> bytes;
     for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
+        bytes << line.toLatin1();
+    return crlf(bytes);
 }
 
 RankTable tableOf(const QString &name)
