@@ -6,6 +6,7 @@
 #include "platform/NativeWindow.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -67,11 +68,14 @@ public:
             window.windowHandle()->installEventFilter(this);
     }
 
-    // Only a window the window system has placed and framed: moving one before would fix its place there.
+    // Only a window the window system has placed and framed: moving one before would fix its place there. The
+    // moves and resizes made here raise events of their own, on some platforms before they return: those are not
+    // kept again, or a platform that leaves the window elsewhere than asked would have it moved without end.
     void keep()
     {
-        if (!m_window.windowHandle() || !m_window.windowHandle()->isExposed())
+        if (m_keeping || !m_window.windowHandle() || !m_window.windowHandle()->isExposed())
             return;
+        const QScopedValueRollback keeping(m_keeping, true);
         fitOuterSize(m_window, m_outerSize);
         if (m_place)
             moveOuterTo(m_window, *std::exchange(m_place, std::nullopt));
@@ -91,6 +95,7 @@ private:
     QWidget &m_window;
     QSize m_outerSize;
     std::optional<QPoint> m_place;
+    bool m_keeping = false;
 };
 
 } // namespace
