@@ -77,6 +77,8 @@ public:
             return;
         const QScopedValueRollback keeping(m_keeping, true);
         fitOuterSize(m_window, m_outerSize);
+        if (!canPlaceWindows())
+            return;
         if (m_place)
             moveOuterTo(m_window, *std::exchange(m_place, std::nullopt));
         place(m_window);

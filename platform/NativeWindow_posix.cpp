@@ -3,10 +3,16 @@
 
 #include "platform/NativeWindow.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 
 // Qt reads the frame from the window manager's frame extents, and again when they change.
 QRect outerGeometry(const QWindow &window)
 {
     return window.frameGeometry();
+}
+
+bool canPlaceWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

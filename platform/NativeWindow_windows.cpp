@@ -25,3 +25,8 @@ QRect outerGeometry(const QWindow &window)
         qRound((outer.bottom - origin.y - client.bottom) / ratio));
     return window.geometry().marginsAdded(frame);
 }
+
+bool canPlaceWindows()
+{
+    return true;
+}
