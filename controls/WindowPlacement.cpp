@@ -90,10 +90,22 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Expose)
             keep();
+        else if (type == QEvent::WindowStateChange && watched == &m_window)
+            keepNormal();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A frame may offer maximize although the window asked for none (Qt's own frame on Wayland draws it on every
+    // window), and the compositor then maximizes even a window of fixed size: it goes back at once. The change
+    // back raises a state change of its own, which finds nothing to undo.
+    void keepNormal()
+    {
+        const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (m_window.windowState() & enlarged)
+            m_window.setWindowState(m_window.windowState() & ~enlarged);
+    }
+
     QWidget &m_window;
     QSize m_outerSize;
     std::optional<QPoint> m_place;

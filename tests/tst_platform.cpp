@@ -303,6 +303,24 @@ private Q_SLOTS:
         QCOMPARE(moves.count, 1);
         QCOMPARE(window.frameGeometry().right(), available.right());
     }
+
+    // A kept window is never maximized or put full screen, though the frame may offer it: it goes back to its
+    // place and its fixed size at once.
+    void aKeptWindowComesBackFromMaximized()
+    {
+        QWidget window;
+        window.setFixedSize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        keepOnScreen(window);
+        const QRect normal = window.geometry();
+        for (const Qt::WindowState enlarged : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
+            window.setWindowState(enlarged);
+            QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+            QCOMPARE(window.windowState(), Qt::WindowNoState);
+            QTRY_COMPARE(window.windowHandle()->geometry(), normal);
+        }
+    }
 };
 
 QTEST_MAIN(PlatformTest)
