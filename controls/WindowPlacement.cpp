@@ -19,11 +19,12 @@ namespace {
 
 constexpr char Kept[] = "pomelundScreenKeeper";
 
-// The frame the platform has for the window once it has a native window, Qt's own until then.
-QRect outerOf(const QWidget &window)
+// The frame the platform has for the window once it has a native window, Qt's own until then. At a fractional
+// scale it may end within a pixel of Qt's.
+QRectF outerOf(const QWidget &window)
 {
     const QWindow *handle = window.windowHandle();
-    return handle ? outerGeometry(*handle) : window.frameGeometry();
+    return handle ? outerGeometry(*handle) : QRectF(window.frameGeometry());
 }
 
 int fit(int start, int length, int areaStart, int areaLength)
@@ -31,9 +32,19 @@ int fit(int start, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
 }
 
+// The whole pixels in length, which may fall a hair short of a whole number in floating point.
+int wholePixels(qreal length)
+{
+    return int(std::floor(length + 1e-9));
+}
+
+// The client area is what the outer size leaves of the frame, in whole pixels: a frame of a fraction of a pixel
+// never makes the window larger than the outer size.
 void fitOuterSize(QWidget &window, QSize outerSize)
 {
-    const QSize client = outerSize - (outerOf(window).size() - window.size());
+    const QSizeF frame = outerOf(window).size() - QSizeF(window.size());
+    const QSize client(
+        wholePixels(outerSize.width() - frame.width()), wholePixels(outerSize.height() - frame.height()));
     if (outerSize.isValid() && window.size() != client)
         window.setFixedSize(client);
 }
@@ -44,14 +55,14 @@ QRect availableArea(const QWidget &window)
 {
     const QRect area = window.screen()->availableGeometry();
     const qreal ratio = window.devicePixelRatioF();
-    auto whole = [ratio](int length) { return int(std::floor(std::floor(length * ratio) / ratio)); };
+    auto whole = [ratio](int length) { return wholePixels(std::floor(length * ratio) / ratio); };
     return { area.topLeft(), QSize(whole(area.width()), whole(area.height())) };
 }
 
 void place(QWidget &window)
 {
     if (window.isVisible() && window.screen())
-        moveOuterTo(window, placeOnScreen(outerOf(window), availableArea(window)));
+        moveOuterTo(window, placeOnScreen(outerOf(window).toAlignedRect(), availableArea(window)));
 }
 
 class ScreenKeeper : public QObject
@@ -120,10 +131,11 @@ QPoint placeOnScreen(const QRect &frame, const QRect &available)
         fit(frame.y(), frame.height(), available.y(), available.height()) };
 }
 
-// Qt places a window by the frame it expects, which may not be the frame the platform drew.
+// Qt places a window by the frame it expects, which may not be the frame the platform drew. A frame that begins
+// within a pixel begins in that pixel.
 void moveOuterTo(QWidget &window, QPoint place)
 {
-    const QPoint outer = outerOf(window).topLeft();
+    const QPoint outer = outerOf(window).toAlignedRect().topLeft();
     if (outer != place)
         window.move(window.pos() + (place - outer));
 }
