@@ -61,10 +61,11 @@ struct Toplevel
     bool drawn = false; // a buffer attached and committed
 };
 
-// Reads the program's requests, "-> object@id.request(arguments)", in the order it sent them.
+// Reads the program's requests, "-> object@id.request(arguments)" (object#id from libwayland 1.22 on), in the
+// order it sent them.
 QList<Toplevel> toplevels(const QByteArray &log)
 {
-    static const QRegularExpression request(QStringLiteral(R"(-> ([a-z_0-9]+@\d+)\.([a-z_]+)\((.*)\)$)"));
+    static const QRegularExpression request(QStringLiteral(R"(-> ([a-z_0-9]+[@#]\d+)\.([a-z_]+)\((.*)\)$)"));
     static const QRegularExpression number(QStringLiteral(R"(-?\d+)"));
     QList<Toplevel> windows;
     QHash<QString, QString> surfaceOf; // xdg_surface -> wl_surface
@@ -96,7 +97,7 @@ QList<Toplevel> toplevels(const QByteArray &log)
             attached[object] = args.section(u',', 0, 0);
         } else if (name == QLatin1String("commit")) {
             Toplevel *window = find([&](const Toplevel &w) { return w.surface == object; });
-            if (window && attached.value(object).startsWith(QLatin1String("wl_buffer@")))
+            if (window && attached.value(object).startsWith(QLatin1String("wl_buffer")))
                 window->drawn = true;
         } else if (name == QLatin1String("set_window_geometry") && numbers.size() == 4) {
             Toplevel *window = find([&](const Toplevel &w) { return surfaceOf.value(object) == w.surface; });
