@@ -21,4 +21,6 @@ void moveOuterTo(QWidget &window, QPoint place);
 // exposed, which is where a window manager's placement and framing arrive; a window that fits is left where the
 // program or the window system put it. With an outer size, the client area is first fitted so that the frame
 // measured at that moment has that size; with a place, the frame is put there once, when it is first known.
+// A frame that covers part of a pixel, as at a fractional scale, counts as covering all of it. Where the platform
+// does not let a program place its windows (Wayland), only the size is fitted.
 void keepOnScreen(QWidget &window, QSize outerSize = QSize(), std::optional<QPoint> place = std::nullopt);

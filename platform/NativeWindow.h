@@ -8,5 +8,10 @@
 class QWindow;
 
 // A window's outer rectangle, frame included, as the platform has it now: on X11 the frame the window manager
-// put round it, on Windows the native window's own rectangle, whoever draws the frame.
-QRect outerGeometry(const QWindow &window);
+// put round it, on Windows the native window's own rectangle, whoever draws the frame. In Qt's pixels, not
+// rounded: at a fractional scale a frame drawn in whole device pixels has no whole size in Qt's.
+QRectF outerGeometry(const QWindow &window);
+
+// Whether a program may place its windows on the screen: not on Wayland, where the compositor alone does and a
+// window's position is not known to its program.
+bool canPlaceWindows();

@@ -3,10 +3,59 @@
 
 #include "platform/NativeWindow.h"
 
+#include <QGuiApplication>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
 
-// Qt reads the frame from the window manager's frame extents, and again when they change.
-QRect outerGeometry(const QWindow &window)
+namespace {
+
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> Owned<Reply> owned(Reply *reply)
 {
-    return window.frameGeometry();
+    return { reply, &std::free };
+}
+
+// The frame the window manager put round the window, in device pixels, as the X server has it now; nothing off
+// X11, or where no window manager has framed the window.
+std::optional<QMargins> frameExtents(const QWindow &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.handle())
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    static constexpr char name[] = "_NET_FRAME_EXTENTS";
+    const auto atom
+        = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto extents = owned(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!extents || xcb_get_property_value_length(extents.get()) != 4 * sizeof(uint32_t))
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto *frame = static_cast<const uint32_t *>(xcb_get_property_value(extents.get()));
+    return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+}
+
+} // namespace
+
+// Qt reads the frame from the window manager's frame extents, and again when they change, but rounds them to its
+// own pixels: at a scale other than 1 the frame it reports may be up to a pixel thinner than the one drawn. There
+// the frame is read in device pixels and added unrounded to the client area Qt has for the window.
+QRectF outerGeometry(const QWindow &window)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const std::optional<QMargins> frame = ratio == 1 ? std::nullopt : frameExtents(window);
+    if (!frame)
+        return window.frameGeometry();
+    return QRectF(window.geometry()).marginsAdded(QMarginsF(*frame) / ratio);
+}
+
+bool canPlaceWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

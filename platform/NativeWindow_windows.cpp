@@ -8,8 +8,8 @@
 
 // Qt derives the frame from the window's styles, which is not the frame drawn when another one draws it (Wine's
 // own frame, for one): the window's rectangle against its client area's says what it is. Both are in device
-// pixels, the frame added to the client rectangle Qt has in its own pixels.
-QRect outerGeometry(const QWindow &window)
+// pixels, the frame added unrounded to the client rectangle Qt has in its own pixels.
+QRectF outerGeometry(const QWindow &window)
 {
     if (!window.handle())
         return window.frameGeometry();
@@ -20,8 +20,12 @@ QRect outerGeometry(const QWindow &window)
     if (!GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin))
         return window.frameGeometry();
     const qreal ratio = window.devicePixelRatio();
-    const QMargins frame(qRound((origin.x - outer.left) / ratio), qRound((origin.y - outer.top) / ratio),
-        qRound((outer.right - origin.x - client.right) / ratio),
-        qRound((outer.bottom - origin.y - client.bottom) / ratio));
-    return window.geometry().marginsAdded(frame);
+    const QMarginsF frame((origin.x - outer.left) / ratio, (origin.y - outer.top) / ratio,
+        (outer.right - origin.x - client.right) / ratio, (outer.bottom - origin.y - client.bottom) / ratio);
+    return QRectF(window.geometry()).marginsAdded(frame);
+}
+
+bool canPlaceWindows()
+{
+    return true;
 }

@@ -22,6 +22,25 @@
 #include <QTest>
 #include <chrono>
 
+namespace {
+
+// Counts the Move events a widget receives.
+class MoveCounter : public QObject
+{
+public:
+    explicit MoveCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::Move ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 class PlatformTest : public QObject
 {
     Q_OBJECT
@@ -266,6 +285,41 @@ private Q_SLOTS:
         window.move(available.left() - 40, available.top() + 10);
         QTRY_VERIFY(available.contains(window.frameGeometry()));
         QCOMPARE(window.frameGeometry().left(), available.left());
+    }
+
+    // A move the placement makes raises a Move event at once: that event is not placed again, or a platform that
+    // leaves the window where it was (Wayland's, or here a minimized window's) would have it moved without end.
+    void placementDoesNotPlaceAgainOnTheMoveItMakes()
+    {
+        QWidget window;
+        window.setFixedSize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = window.screen()->availableGeometry();
+        window.move(available.right() - 100, available.top() + 10);
+        window.setWindowState(Qt::WindowMinimized);
+        MoveCounter moves(window);
+        keepOnScreen(window);
+        QCOMPARE(moves.count, 1);
+        QCOMPARE(window.frameGeometry().right(), available.right());
+    }
+
+    // A kept window is never maximized or put full screen, though the frame may offer it: it goes back to its
+    // place and its fixed size at once.
+    void aKeptWindowComesBackFromMaximized()
+    {
+        QWidget window;
+        window.setFixedSize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        keepOnScreen(window);
+        const QRect normal = window.geometry();
+        for (const Qt::WindowState enlarged : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
+            window.setWindowState(enlarged);
+            QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+            QCOMPARE(window.windowState(), Qt::WindowNoState);
+            QTRY_COMPARE(window.windowHandle()->geometry(), normal);
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 //
 //   pomelund_tour start      the window as it opens
 //   pomelund_tour level N    the first board on level N (0..3), while its first word is being spoken
+//   pomelund_tour help       the window as it opens, with the instructions open over it
+//   pomelund_tour gameover   a game lost behind the instructions, with the leaderboard open over both
 #include "platform/SongFont.h"
 #include "tests/TestSupport.h"
 
@@ -18,12 +20,24 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool level = args.size() == 2 && args[0] == QStringLiteral("level");
-    if (!level && args != QStringList { QStringLiteral("start") }) {
-        std::fprintf(stderr, "usage: pomelund_tour start | level N\n");
+    const QString shown = args.value(0);
+    const QStringList alone { QStringLiteral("start"), QStringLiteral("help"), QStringLiteral("gameover") };
+    if (!level && (args.size() != 1 || !alone.contains(shown))) {
+        std::fprintf(stderr, "usage: pomelund_tour start | level N | help | gameover\n");
         return 2;
     }
     GameFixture game;
     game.form->show();
+    if (shown == QStringLiteral("gameover")) {
+        // Four wrong answers, then the instructions, behind which the question clock takes the last life.
+        game.startGame();
+        for (int lost = 1; lost < 5; ++lost)
+            game.answerWrong();
+        game.click(game.form->PicBh);
+        game.clock.advance(20000);
+    } else if (shown == QStringLiteral("help")) {
+        game.click(game.form->PicBh);
+    }
     if (level) {
         // A fixed draw per level, so each level shows other words and every run the same.
         std::mt19937 engine(args[1].toUInt() + 1);
