@@ -41,7 +41,11 @@ public:
     QString programFolder() const { return m_programFolder; } // where the copy runs from, and keeps its scores
 
     // Asks a window to close as its close box does, with WM_DELETE_WINDOW; there is no window manager to do it.
+    // True once the server has taken the message for the program.
     bool closeWindow(const QString &window);
+    // Sends the window's program a _NET_WM_PING and waits for its answer: true once the program has read every
+    // message sent to it before.
+    bool ping(const QString &window);
     // Runs xdotool with args for at most timeoutMs: its output, trimmed, or nothing when it failed or timed out.
     std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
     // The whole screen, or a null image when import failed.
@@ -56,6 +60,7 @@ public:
 
 private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
+    QString display() const;
 
     QTemporaryDir m_folder;
     QString m_programFolder;
@@ -63,4 +68,5 @@ private:
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_program;
+    quint32 m_pings = 0; // tells the answer to each ping from any other
 };

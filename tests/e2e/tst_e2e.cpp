@@ -237,6 +237,9 @@ QRect GameInXServer::outerRect(const QString &window)
     return m_x.clientRect(window).marginsAdded(m_x.frameExtents(window));
 }
 
+// The two helpers below end at their first failed check; a test that calls them asks
+// QTest::currentTestFailed() after each, so that one fault reports once.
+
 // A window's frame as the platform window ends up with it: on the screen, a close box but no minimize and no
 // maximize asked for (the Motif hints), and with a window manager neither maximize nor resize offered, and
 // for a dialog, transient for the game window.
@@ -337,7 +340,7 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
     m_client = client.topLeft();
     const QRect outer(WindowPlace, WindowSize);
     verifyFrame(m_window, QString());
-    if (m_desktop.scale != 1)
+    if (QTest::currentTestFailed() || m_desktop.scale != 1)
         return;
     if (m_wineFrame) {
         // Wine draws the frame inside the X window: the client area is where the balls' row begins.
@@ -453,6 +456,8 @@ void GameInXServer::theInstructionsStayAboveTheClickedGameWindow()
 {
     QTest::qWait(SettleMs);
     verifyFrame(m_instructions, m_window);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_instructions);
 }
 
@@ -467,16 +472,23 @@ void GameInXServer::theGameEndsBehindTheInstructions()
     QVERIFY(findWindow(QStringLiteral("Form1")));
     QTest::qWait(SettleMs);
     verifyFrame(m_leaderboard, m_window);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_leaderboard);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_instructions);
 }
 
-// The game window is disabled while the other two are open: its close box does not end the program.
+// The game window is disabled while the other two are open: its close box does not end the program. The
+// program's answer to a ping sent after the close shows it has read the close.
 void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 {
     QVERIFY(m_x.closeWindow(m_window));
+    const bool answered = m_x.ping(m_window);
     QTest::qWait(SettleMs);
     QVERIFY2(m_x.programRuns(), "the close box of the disabled game window ended the program");
+    QVERIFY2(answered, "the program did not answer a ping sent after the close");
     QVERIFY(findWindow(QStringLiteral("Pomelund")));
 }
 
@@ -485,17 +497,11 @@ void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 void GameInXServer::closingTheInstructionsLeavesTheStartButtonDead()
 {
     QVERIFY(m_x.closeWindow(m_instructions));
-    // Wine may drop a close message that comes while it is still activating the window: it is sent again for as
-    // long as the window shows.
     QVERIFY2(waitForScreen([&](const QImage &) {
-        const bool open
-            = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
-                              QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
-                              QStringLiteral("^Form1$") })
-                  .has_value();
-        if (open)
-            m_x.closeWindow(m_instructions);
-        return !open;
+        return !m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                                QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
+                                QStringLiteral("^Form1$") })
+                    .has_value();
     }),
         "the instructions did not close");
     QVERIFY(click(StartButton));
