@@ -50,7 +50,7 @@ run_wine_e2e() {
         /usr/lib/wine/wineserver -k || true
     }
     once "$program" "$bitmaps"
-    once --desktop "$program" "$bitmaps"
+    once --desktop openbox "$program" "$bitmaps"
     # Wine's desktop process, if reg started one without a display, would keep the program's windows off X.
     "$wine" reg add "$driver" /v Managed /d N /f >/dev/null
     /usr/lib/wine/wineserver -k

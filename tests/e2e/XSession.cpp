@@ -13,6 +13,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -37,6 +38,46 @@ bool copyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
+}
+
+// What a starting process prints first, up to its first line end, which the session's servers print once they
+// accept clients; nothing when the process ends or the deadline passes first.
+std::optional<QByteArray> firstLine(QProcess &process, const QDeadlineTimer &deadline)
+{
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!process.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+        line += process.readAllStandardOutput();
+    }
+    return line.trimmed();
+}
+
+// How the window managers are started, as their desktops start them but without a session manager.
+struct WindowManager
+{
+    const char *name;
+    QStringList command;
+};
+
+const std::vector<WindowManager> &knownWindowManagers()
+{
+    static const std::vector<WindowManager> known {
+        { "openbox", { QStringLiteral("openbox"), QStringLiteral("--sm-disable") } },
+        { "xfwm4", { QStringLiteral("xfwm4") } },
+        { "kwin_x11", { QStringLiteral("kwin_x11") } },
+        { "mutter", { QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--sm-disable") } },
+    };
+    return known;
+}
+
+QStringList windowManagerCommand(const QString &name)
+{
+    for (const WindowManager &known : knownWindowManagers()) {
+        if (name == QLatin1String(known.name))
+            return known.command;
+    }
+    return {};
 }
 
 void stop(QProcess &process)
@@ -104,12 +145,20 @@ private:
 
 } // namespace
 
+QStringList XSession::windowManagers()
+{
+    QStringList names;
+    for (const WindowManager &known : knownWindowManagers())
+        names << QLatin1String(known.name);
+    return names;
+}
+
 QStringList XSession::missingTools(const Desktop &desktop)
 {
     QStringList commands { QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("import"),
         QStringLiteral("xprop") };
-    if (desktop.windowManager)
-        commands << QStringLiteral("openbox");
+    if (!desktop.windowManager.isEmpty())
+        commands << QStringLiteral("dbus-daemon") << windowManagerCommand(desktop.windowManager).constFirst();
     QStringList missing;
     for (const QString &command : std::as_const(commands)) {
         if (QStandardPaths::findExecutable(command).isEmpty())
@@ -121,10 +170,12 @@ QStringList XSession::missingTools(const Desktop &desktop)
 XSession::XSession()
 {
     endWithParent(m_server);
+    endWithParent(m_bus);
     endWithParent(m_windowManager);
     endWithParent(m_program);
     // Xvfb's and the program's messages go to the test's output, where CTest shows them on failure.
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
 }
@@ -133,6 +184,7 @@ XSession::~XSession()
 {
     stop(m_program);
     stop(m_windowManager);
+    stop(m_bus);
     stop(m_server);
 }
 
@@ -156,19 +208,16 @@ QString XSession::start(const QString &program, const QString &launcher, const D
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("1024x768x24"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
-    QByteArray display;
     const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!display.contains('\n')) {
-        if (!m_server.waitForReadyRead(int(deadline.remainingTime())))
-            return QStringLiteral("Xvfb did not start");
-        display += m_server.readAllStandardOutput();
-    }
+    const std::optional<QByteArray> display = firstLine(m_server, deadline);
+    if (!display)
+        return QStringLiteral("Xvfb did not start");
 
     m_environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     m_environment.insert(QStringLiteral("HOME"), home);
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(*display));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
     // Wine hands a Windows program the Qt variables given to it with a WINE prefix.
@@ -183,13 +232,26 @@ QString XSession::start(const QString &program, const QString &launcher, const D
             m_environment.insert(name, outside.value(name));
     }
 
-    if (desktop.windowManager) {
-        // openbox says it manages the screen with a check window on the root once it is ready.
-        m_windowManager.setProcessEnvironment(m_environment);
-        m_windowManager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
+    if (!desktop.windowManager.isEmpty()) {
+        // A desktop's window manager finds its settings through the session's bus, which dbus-daemon names once
+        // it is ready. GTK's window managers are kept from starting the accessibility bus, which nothing here uses, and
+        // mutter's event sounds go nowhere.
+        m_bus.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+        const std::optional<QByteArray> bus = firstLine(m_bus, deadline);
+        if (!bus)
+            return QStringLiteral("dbus-daemon did not start");
+        m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(*bus));
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("CANBERRA_DRIVER"), QStringLiteral("null"));
+        // A window manager says it manages the screen with a check window on the root once it is ready.
+        const QStringList command = windowManagerCommand(desktop.windowManager);
+        m_windowManager.setProcessEnvironment(environment);
+        m_windowManager.start(command.constFirst(), command.mid(1));
         while (!property(QStringLiteral("root"), "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id"))) {
             if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
-                return QStringLiteral("openbox did not start");
+                return desktop.windowManager + QStringLiteral(" did not start");
         }
     }
 
