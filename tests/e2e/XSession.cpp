@@ -234,8 +234,8 @@ QString XSession::start(const QString &program, const QString &launcher, const D
 
     if (!desktop.windowManager.isEmpty()) {
         // A desktop's window manager finds its settings through the session's bus, which dbus-daemon names once
-        // it is ready. GTK's window managers are kept from starting the accessibility bus, which nothing here uses, and
-        // mutter's event sounds go nowhere.
+        // it is ready. GTK's window managers (GTK 3's and 4's) are kept from starting the accessibility bus, which
+        // nothing here uses, and mutter's event sounds go nowhere.
         m_bus.start(QStringLiteral("dbus-daemon"),
             { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
         const std::optional<QByteArray> bus = firstLine(m_bus, deadline);
@@ -244,6 +244,7 @@ QString XSession::start(const QString &program, const QString &launcher, const D
         m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(*bus));
         QProcessEnvironment environment = m_environment;
         environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
         environment.insert(QStringLiteral("CANBERRA_DRIVER"), QStringLiteral("null"));
         // A window manager says it manages the screen with a check window on the root once it is ready.
         const QStringList command = windowManagerCommand(desktop.windowManager);
