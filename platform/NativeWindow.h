@@ -10,3 +10,8 @@ class QWindow;
 // A window's outer rectangle, frame included, as the platform has it now: on X11 the frame the window manager
 // put round it, on Windows the native window's own rectangle, whoever draws the frame.
 QRect outerGeometry(const QWindow &window);
+
+// Enables or disables the native window for the system as well as for Qt: on Windows a disabled owner takes no
+// input on its frame, system menu or Alt+F4 and is never activated above the windows it owns. Elsewhere Qt's own
+// state is all there is, and this does nothing.
+void setSystemEnabled(QWindow &window, bool enabled);

@@ -10,3 +10,6 @@ QRect outerGeometry(const QWindow &window)
 {
     return window.frameGeometry();
 }
+
+void setSystemEnabled(QWindow &, bool)
+{ }

@@ -25,3 +25,9 @@ QRect outerGeometry(const QWindow &window)
         qRound((outer.bottom - origin.y - client.bottom) / ratio));
     return window.geometry().marginsAdded(frame);
 }
+
+void setSystemEnabled(QWindow &window, bool enabled)
+{
+    if (window.handle())
+        EnableWindow(reinterpret_cast<HWND>(window.winId()), enabled ? TRUE : FALSE);
+}

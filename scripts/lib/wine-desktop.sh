@@ -40,7 +40,8 @@ stop_wine_sound() {
 }
 
 # run_wine_e2e TST_E2E WINE PROGRAM BITMAPS: the end-to-end test of the Windows program on a bare X server, under
-# openbox, and with the frames Wine draws itself (Managed=N), where only the window steps run, also at 1.5 x.
+# openbox, and with the frames Wine draws itself (Managed=N), there without a window manager to close the windows
+# and at 1.5 x with the game window alone.
 # Wine's server is ended after each run, so that the next one starts with a fresh one.
 run_wine_e2e() {
     local e2e=$1 wine=$2 program=$3 bitmaps=$4 status=0
@@ -54,8 +55,7 @@ run_wine_e2e() {
     # Wine's desktop process, if reg started one without a display, would keep the program's windows off X.
     "$wine" reg add "$driver" /v Managed /d N /f >/dev/null
     /usr/lib/wine/wineserver -k
-    once --wine-frame "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption \
-        helpButtonOpensTheInstructionsWindow theInstructionsStayAboveTheClickedGameWindow
+    once --wine-frame "$program" "$bitmaps"
     # At 1.5 x the client area inside Wine's frame cannot be found by its pictures: the game window alone.
     once --wine-frame --scale 1.5 "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption
     "$wine" reg delete "$driver" /v Managed /f >/dev/null

@@ -287,12 +287,10 @@ void GameInXServer::verifyFrame(const QString &window, const QString &owner)
     }
 }
 
-// After a click on the game window the window is still above it. Not where Wine draws the frames itself: its
-// windows are then no window manager's, and Wine raises the clicked X window over its owned ones.
+// After a click on the game window the window is still above it: a window manager keeps an owned window above
+// its owner, and where Wine draws the frames itself it does not raise a disabled owner.
 void GameInXServer::verifyAbove(const QString &window)
 {
-    if (m_wineFrame)
-        return;
     QVERIFY(clickAt(SceneSpot));
     QTest::qWait(SettleMs);
     const int game = m_x.stackingIndex(m_window);
