@@ -233,11 +233,23 @@ QString XSession::start(const QString &program, const QString &launcher, const D
     }
 
     if (!desktop.windowManager.isEmpty()) {
-        // A desktop's window manager finds its settings through the session's bus, which dbus-daemon names once
-        // it is ready. GTK's window managers (GTK 3's and 4's) are kept from starting the accessibility bus, which
-        // nothing here uses, and mutter's event sounds go nowhere.
+        // A desktop's window manager looks for its settings on the session's bus, which dbus-daemon names once
+        // it is ready. The bus starts no service on demand (xfconfd, kglobalaccel): one would outlive the session,
+        // and without them the window managers keep their defaults. GTK's window managers (GTK 3's and 4's) are
+        // kept from asking for the accessibility bus, and mutter's event sounds go nowhere.
+        const QString busConfig = m_folder.filePath(QStringLiteral("bus.conf"));
+        QFile config(busConfig);
+        if (!config.open(QIODevice::WriteOnly)
+            || config.write("<busconfig><type>session</type><listen>unix:dir=" + runtime.toUtf8()
+                   + "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+                     "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>\n")
+                < 0)
+            return QStringLiteral("cannot write the session bus's configuration");
+        config.close();
+        m_bus.setProcessEnvironment(m_environment);
         m_bus.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+            { QStringLiteral("--config-file=") + busConfig, QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1") });
         const std::optional<QByteArray> bus = firstLine(m_bus, deadline);
         if (!bus)
             return QStringLiteral("dbus-daemon did not start");
