@@ -3,7 +3,22 @@
 
 #include "controls/WindowGate.h"
 
+#include "platform/NativeWindow.h"
+
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Qt's state, and the system's where it has one of its own.
+void setWindowEnabled(QWidget &window, bool enabled)
+{
+    window.setEnabled(enabled);
+    if (QWindow *native = window.windowHandle())
+        setSystemEnabled(*native, enabled);
+}
+
+} // namespace
 
 WindowGate::WindowGate(QWidget &window)
     : QObject(&window)
@@ -23,7 +38,7 @@ void WindowGate::hold(QObject &holder)
         m_holders.append(&holder);
         connect(&holder, &QObject::destroyed, this, &WindowGate::letGo);
     }
-    m_window.setEnabled(false);
+    setWindowEnabled(m_window, false);
 }
 
 void WindowGate::release(QObject &holder)
@@ -35,5 +50,5 @@ void WindowGate::release(QObject &holder)
 void WindowGate::letGo(QObject *holder)
 {
     if (m_holders.removeAll(holder) > 0 && m_holders.isEmpty())
-        m_window.setEnabled(true);
+        setWindowEnabled(m_window, true);
 }

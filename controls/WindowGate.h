@@ -10,7 +10,8 @@ class QWidget;
 
 // Decides when a window takes input again while other windows are open over it: each of those holds the gate
 // while it is open, and the window is enabled only when none holds it any more. Closing one of two windows
-// therefore leaves the window disabled until the other closes too. The gate is a child of its window.
+// therefore leaves the window disabled until the other closes too. The window is disabled for the system as well
+// where it has a state of its own (Windows). The gate is a child of its window.
 class WindowGate : public QObject
 {
     Q_OBJECT

@@ -15,3 +15,8 @@ QRectF outerGeometry(const QWindow &window);
 // Whether a program may place its windows on the screen: not on Wayland, where the compositor alone does and a
 // window's position is not known to its program.
 bool canPlaceWindows();
+
+// Enables or disables the native window for the system as well as for Qt: on Windows a disabled owner takes no
+// input on its frame, system menu or Alt+F4 and is never activated above the windows it owns. Elsewhere Qt's own
+// state is all there is, and this does nothing.
+void setSystemEnabled(QWindow &window, bool enabled);

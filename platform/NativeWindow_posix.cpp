@@ -59,3 +59,6 @@ bool canPlaceWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+void setSystemEnabled(QWindow &, bool)
+{ }

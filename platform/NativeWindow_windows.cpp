@@ -29,3 +29,9 @@ bool canPlaceWindows()
 {
     return true;
 }
+
+void setSystemEnabled(QWindow &window, bool enabled)
+{
+    if (window.handle())
+        EnableWindow(reinterpret_cast<HWND>(window.winId()), enabled ? TRUE : FALSE);
+}

@@ -39,37 +39,25 @@ stop_wine_sound() {
     wine_sound_pids=()
 }
 
-# up_to_three_times COMMAND...: an end-to-end run, repeated after a failure, three tries in all, with Wine's
-# server ended after each: now and then the program stops receiving any event from the run's X server (a stall
-# not yet understood, seen on loaded machines), while a fault fails every try.
-up_to_three_times() {
-    local try
-    for try in 1 2 3; do
-        if "$@"; then
-            /usr/lib/wine/wineserver -k || true
-            return 0
-        fi
-        /usr/lib/wine/wineserver -k || true
-        echo "end-to-end run $try of 3 failed: $*" >&2
-    done
-    return 1
-}
-
 # run_wine_e2e TST_E2E WINE PROGRAM BITMAPS: the end-to-end test of the Windows program on a bare X server, under
-# openbox, and with the frames Wine draws itself (Managed=N), where only the window steps run, also at 1.5 x.
+# openbox, and with the frames Wine draws itself (Managed=N), there without a window manager to close the windows
+# and at 1.5 x with the game window alone.
+# Wine's server is ended after each run, so that the next one starts with a fresh one.
 run_wine_e2e() {
     local e2e=$1 wine=$2 program=$3 bitmaps=$4 status=0
     local driver='HKCU\Software\Wine\X11 Driver'
-    up_to_three_times "$e2e" --with "$wine" "$program" "$bitmaps"
-    up_to_three_times "$e2e" --with "$wine" --desktop "$program" "$bitmaps"
+    once() {
+        "$e2e" --with "$wine" "$@" || status=$?
+        /usr/lib/wine/wineserver -k || true
+    }
+    once "$program" "$bitmaps"
+    once --desktop openbox "$program" "$bitmaps"
     # Wine's desktop process, if reg started one without a display, would keep the program's windows off X.
     "$wine" reg add "$driver" /v Managed /d N /f >/dev/null
     /usr/lib/wine/wineserver -k
-    up_to_three_times "$e2e" --with "$wine" --wine-frame "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption \
-        helpButtonOpensTheInstructionsWindow theInstructionsStayAboveTheClickedGameWindow || status=$?
+    once --wine-frame "$program" "$bitmaps"
     # At 1.5 x the client area inside Wine's frame cannot be found by its pictures: the game window alone.
-    up_to_three_times "$e2e" --with "$wine" --wine-frame --scale 1.5 "$program" "$bitmaps" \
-        windowOpensAtItsPlaceWithItsCaption || status=$?
+    once --wine-frame --scale 1.5 "$program" "$bitmaps" windowOpensAtItsPlaceWithItsCaption
     "$wine" reg delete "$driver" /v Managed /f >/dev/null
     /usr/lib/wine/wineserver -k
     return "$status"

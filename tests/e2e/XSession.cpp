@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -38,6 +40,46 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// What a starting process prints first, up to its first line end, which the session's servers print once they
+// accept clients; nothing when the process ends or the deadline passes first.
+std::optional<QByteArray> firstLine(QProcess &process, const QDeadlineTimer &deadline)
+{
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!process.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+        line += process.readAllStandardOutput();
+    }
+    return line.trimmed();
+}
+
+// How the window managers are started, as their desktops start them but without a session manager.
+struct WindowManager
+{
+    const char *name;
+    QStringList command;
+};
+
+const std::vector<WindowManager> &knownWindowManagers()
+{
+    static const std::vector<WindowManager> known {
+        { "openbox", { QStringLiteral("openbox"), QStringLiteral("--sm-disable") } },
+        { "xfwm4", { QStringLiteral("xfwm4") } },
+        { "kwin_x11", { QStringLiteral("kwin_x11") } },
+        { "mutter", { QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--sm-disable") } },
+    };
+    return known;
+}
+
+QStringList windowManagerCommand(const QString &name)
+{
+    for (const WindowManager &known : knownWindowManagers()) {
+        if (name == QLatin1String(known.name))
+            return known.command;
+    }
+    return {};
+}
+
 void stop(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
@@ -49,14 +91,74 @@ void stop(QProcess &process)
     }
 }
 
+// A connection of its own to the session's X server for one query or message, closed when it goes.
+class XConnection
+{
+public:
+    explicit XConnection(const QString &display)
+        : m_connection(xcb_connect(qPrintable(display), nullptr))
+    { }
+    ~XConnection() { xcb_disconnect(m_connection); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+
+    bool isValid() const { return !xcb_connection_has_error(m_connection); }
+    xcb_connection_t *get() const { return m_connection; }
+
+    xcb_atom_t atom(const char *name) const
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    }
+
+    // Sends a WM_PROTOCOLS message to window and waits until the server has taken it: a client that hangs up
+    // right after a request loses it, as the server closes the connection without reading what is left.
+    bool sendProtocol(xcb_window_t window, xcb_atom_t protocol, uint32_t time, uint32_t extra = 0) const
+    {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = protocol;
+        event.data.data32[1] = time;
+        event.data.data32[2] = extra;
+        return event.type != XCB_ATOM_NONE && protocol != XCB_ATOM_NONE
+            && succeeds(xcb_send_event_checked(
+                m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event)));
+    }
+
+    // Waits for the server to carry out a checked request: true when it did so without an error.
+    bool succeeds(xcb_void_cookie_t request) const
+    {
+        xcb_generic_error_t *error = xcb_request_check(m_connection, request);
+        std::free(error);
+        return error == nullptr;
+    }
+
+private:
+    xcb_connection_t *m_connection;
+};
+
 } // namespace
+
+QStringList XSession::windowManagers()
+{
+    QStringList names;
+    for (const WindowManager &known : knownWindowManagers())
+        names << QLatin1String(known.name);
+    return names;
+}
 
 QStringList XSession::missingTools(const Desktop &desktop)
 {
     QStringList commands { QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("import"),
         QStringLiteral("xprop") };
-    if (desktop.windowManager)
-        commands << QStringLiteral("openbox");
+    if (!desktop.windowManager.isEmpty())
+        commands << QStringLiteral("dbus-daemon") << windowManagerCommand(desktop.windowManager).constFirst();
     QStringList missing;
     for (const QString &command : std::as_const(commands)) {
         if (QStandardPaths::findExecutable(command).isEmpty())
@@ -68,10 +170,12 @@ QStringList XSession::missingTools(const Desktop &desktop)
 XSession::XSession()
 {
     endWithParent(m_server);
+    endWithParent(m_bus);
     endWithParent(m_windowManager);
     endWithParent(m_program);
     // Xvfb's and the program's messages go to the test's output, where CTest shows them on failure.
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
 }
@@ -80,6 +184,7 @@ XSession::~XSession()
 {
     stop(m_program);
     stop(m_windowManager);
+    stop(m_bus);
     stop(m_server);
 }
 
@@ -103,19 +208,16 @@ QString XSession::start(const QString &program, const QString &launcher, const D
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("1024x768x24"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
             QStringLiteral("tcp") });
-    QByteArray display;
     const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!display.contains('\n')) {
-        if (!m_server.waitForReadyRead(int(deadline.remainingTime())))
-            return QStringLiteral("Xvfb did not start");
-        display += m_server.readAllStandardOutput();
-    }
+    const std::optional<QByteArray> display = firstLine(m_server, deadline);
+    if (!display)
+        return QStringLiteral("Xvfb did not start");
 
     m_environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     m_environment.insert(QStringLiteral("HOME"), home);
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(*display));
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy")); // real-time, and silent
     // Wine hands a Windows program the Qt variables given to it with a WINE prefix.
@@ -130,13 +232,39 @@ QString XSession::start(const QString &program, const QString &launcher, const D
             m_environment.insert(name, outside.value(name));
     }
 
-    if (desktop.windowManager) {
-        // openbox says it manages the screen with a check window on the root once it is ready.
-        m_windowManager.setProcessEnvironment(m_environment);
-        m_windowManager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
+    if (!desktop.windowManager.isEmpty()) {
+        // A desktop's window manager looks for its settings on the session's bus, which dbus-daemon names once
+        // it is ready. The bus starts no service on demand (xfconfd, kglobalaccel): one would outlive the session,
+        // and without them the window managers keep their defaults. GTK's window managers (GTK 3's and 4's) are
+        // kept from asking for the accessibility bus, and mutter's event sounds go nowhere.
+        const QString busConfig = m_folder.filePath(QStringLiteral("bus.conf"));
+        QFile config(busConfig);
+        if (!config.open(QIODevice::WriteOnly)
+            || config.write("<busconfig><type>session</type><listen>unix:dir=" + runtime.toUtf8()
+                   + "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+                     "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>\n")
+                < 0)
+            return QStringLiteral("cannot write the session bus's configuration");
+        config.close();
+        m_bus.setProcessEnvironment(m_environment);
+        m_bus.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--config-file=") + busConfig, QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1") });
+        const std::optional<QByteArray> bus = firstLine(m_bus, deadline);
+        if (!bus)
+            return QStringLiteral("dbus-daemon did not start");
+        m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(*bus));
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GTK_A11Y"), QStringLiteral("none"));
+        environment.insert(QStringLiteral("CANBERRA_DRIVER"), QStringLiteral("null"));
+        // A window manager says it manages the screen with a check window on the root once it is ready.
+        const QStringList command = windowManagerCommand(desktop.windowManager);
+        m_windowManager.setProcessEnvironment(environment);
+        m_windowManager.start(command.constFirst(), command.mid(1));
         while (!property(QStringLiteral("root"), "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id"))) {
             if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
-                return QStringLiteral("openbox did not start");
+                return desktop.windowManager + QStringLiteral(" did not start");
         }
     }
 
@@ -195,22 +323,21 @@ QString XSession::property(const QString &window, const char *name)
 // Read from the server itself: xdotool counts a window manager's frame twice in the place.
 QRect XSession::clientRect(const QString &window)
 {
-    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
+    const XConnection connection(display());
     QRect rect;
     const xcb_window_t id = window.toUInt();
-    if (!xcb_connection_has_error(connection)) {
+    if (connection.isValid()) {
         xcb_get_geometry_reply_t *geometry
-            = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+            = xcb_get_geometry_reply(connection.get(), xcb_get_geometry(connection.get(), id), nullptr);
         if (geometry) {
             xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
-                connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+                connection.get(), xcb_translate_coordinates(connection.get(), id, geometry->root, 0, 0), nullptr);
             if (origin)
                 rect = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
             std::free(origin);
         }
         std::free(geometry);
     }
-    xcb_disconnect(connection);
     return rect;
 }
 
@@ -226,12 +353,12 @@ QMargins XSession::frameExtents(const QString &window)
 
 int XSession::stackingIndex(const QString &window)
 {
-    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
-    auto tree = [connection](xcb_window_t of) {
-        return xcb_query_tree_reply(connection, xcb_query_tree(connection, of), nullptr);
+    const XConnection connection(display());
+    auto tree = [&connection](xcb_window_t of) {
+        return xcb_query_tree_reply(connection.get(), xcb_query_tree(connection.get(), of), nullptr);
     };
     int index = -1;
-    if (!xcb_connection_has_error(connection)) {
+    if (connection.isValid()) {
         // The window's ancestor just below the root, which the window manager's frame is, if there is one.
         xcb_window_t topLevel = window.toUInt();
         xcb_window_t root = XCB_WINDOW_NONE;
@@ -253,32 +380,51 @@ int XSession::stackingIndex(const QString &window)
             std::free(reply);
         }
     }
-    xcb_disconnect(connection);
     return index;
 }
 
 bool XSession::closeWindow(const QString &window)
 {
-    xcb_connection_t *connection = xcb_connect(qPrintable(m_environment.value(QStringLiteral("DISPLAY"))), nullptr);
-    auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return value;
-    };
-    bool sent = false;
-    if (!xcb_connection_has_error(connection)) {
-        xcb_client_message_event_t event {};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window.toUInt();
-        event.type = atom("WM_PROTOCOLS");
-        event.data.data32[0] = atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        sent = xcb_flush(connection) > 0;
+    const XConnection connection(display());
+    return connection.isValid()
+        && connection.sendProtocol(window.toUInt(), connection.atom("WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
+}
+
+// The program answers a _NET_WM_PING by sending it back to the root window, in the order of what it reads.
+bool XSession::ping(const QString &window)
+{
+    const XConnection connection(display());
+    if (!connection.isValid())
+        return false;
+    const xcb_window_t id = window.toUInt();
+    const xcb_atom_t protocols = connection.atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = connection.atom("_NET_WM_PING");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    // Qt sends its answer for StructureNotify, Wine for SubstructureNotify; the window manager has the redirect.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const uint32_t stamp = ++m_pings;
+    if (!connection.succeeds(xcb_change_window_attributes_checked(connection.get(), root, XCB_CW_EVENT_MASK, &mask))
+        || !connection.sendProtocol(id, ping, stamp, id))
+        return false;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    pollfd readable { xcb_get_file_descriptor(connection.get()), POLLIN, 0 };
+    while (!deadline.hasExpired()) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection.get())) {
+            const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+            const bool answer = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == protocols
+                && message->data.data32[0] == ping && message->data.data32[1] == stamp && message->data.data32[2] == id;
+            std::free(event);
+            if (answer)
+                return true;
+        }
+        if (!connection.isValid())
+            return false;
+        poll(&readable, 1, int(deadline.remainingTime()));
     }
-    xcb_disconnect(connection);
-    return sent;
+    return false;
+}
+
+QString XSession::display() const
+{
+    return m_environment.value(QStringLiteral("DISPLAY"));
 }

@@ -14,18 +14,21 @@
 // How the desktop round the program looks: a window manager or none, Qt's scale factor.
 struct Desktop
 {
-    bool windowManager = false; // openbox, started by the session
+    QString windowManager; // one of XSession::windowManagers(), started by the session; empty for none
     double scale = 1; // Qt's scale factor for the program
 };
 
-// An X server of the test's own (Xvfb, with openbox or no window manager) and one program on it, driven with
-// xdotool and seen through ImageMagick's import. The program runs from a copy in a temporary folder, with a
+// An X server of the test's own (Xvfb, with a window manager of a desktop or none) and one program on it, driven
+// with xdotool and seen through ImageMagick's import. The program runs from a copy in a temporary folder, with a
 // temporary home and runtime folder, so nothing of the user's or the build tree's is touched. Every process ends
 // with the session, and also when the test process is killed.
 class XSession
 {
 public:
-    // The commands of the packages xvfb, xdotool and imagemagick that are not on PATH.
+    // The window managers the session can start: openbox, and those of Xfce, KDE and GNOME on X11.
+    static QStringList windowManagers();
+    // The commands of the packages xvfb, xdotool, imagemagick and x11-utils, and for a window manager its own
+    // and D-Bus's, that are not on PATH.
     static QStringList missingTools(const Desktop &desktop);
 
     XSession();
@@ -41,7 +44,11 @@ public:
     QString programFolder() const { return m_programFolder; } // where the copy runs from, and keeps its scores
 
     // Asks a window to close as its close box does, with WM_DELETE_WINDOW; there is no window manager to do it.
+    // True once the server has taken the message for the program.
     bool closeWindow(const QString &window);
+    // Sends the window's program a _NET_WM_PING and waits for its answer: true once the program has read every
+    // message sent to it before.
+    bool ping(const QString &window);
     // Runs xdotool with args for at most timeoutMs: its output, trimmed, or nothing when it failed or timed out.
     std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
     // The whole screen, or a null image when import failed.
@@ -56,11 +63,14 @@ public:
 
 private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
+    QString display() const;
 
     QTemporaryDir m_folder;
     QString m_programFolder;
     QProcessEnvironment m_environment;
     QProcess m_server;
+    QProcess m_bus;
     QProcess m_windowManager;
     QProcess m_program;
+    quint32 m_pings = 0; // tells the answer to each ping from any other
 };

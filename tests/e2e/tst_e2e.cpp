@@ -4,14 +4,17 @@
 // The built program in a real X server, driven as a child drives it, with the mouse, and checked from what is on
 // the screen. The steps play one game in order; after a step fails, the ones after it are skipped.
 //
-//   tst_e2e [--with LAUNCHER] [--desktop] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER [QtTest options]
+//   tst_e2e [--with LAUNCHER] [--desktop WINDOW_MANAGER] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER
+//           [QtTest options]
 //
 // With a launcher the program is started through it: a Windows program through Wine's wine64, for instance.
-// --desktop starts openbox on the X server first; --scale runs the program at that Qt scale factor, where
-// the pictures are not compared and only the steps named among the QtTest options make sense; --wine-frame
-// says that Wine draws the frames itself (Managed=N in its prefix), inside the X windows.
+// --desktop starts a window manager on the X server first, with a session bus: openbox, xfwm4, kwin_x11 or
+// mutter (on X11); --scale runs the program at that Qt scale factor, where the pictures are not compared and only
+// the steps named among the QtTest options make sense; --wine-frame says that Wine draws the frames itself
+// (Managed=N in its prefix), inside the X windows.
 //
-// Exits with 77, which CTest counts as skipped, where Xvfb, xdotool or ImageMagick's import is missing.
+// Exits with 77, which CTest counts as skipped, where Xvfb, xdotool, ImageMagick's import, xprop, or the window
+// manager or dbus-daemon asked for is missing.
 #include "tests/e2e/XSession.h"
 
 #include <QCoreApplication>
@@ -121,6 +124,7 @@ private:
     QList<int> board(const QImage &screen) const;
     bool waitForScreen(const std::function<bool(const QImage &)> &holds);
     bool click(const QRect &control);
+    bool clickAt(QPoint client);
     bool doubleClick(const QRect &control, int delayMs);
     int ballsShown(const QImage &screen) const;
     int hintedCell(const QImage &screen) const; // the board position of the hinted picture, or -1
@@ -180,10 +184,16 @@ bool GameInXServer::waitForScreen(const std::function<bool(const QImage &)> &hol
     return false;
 }
 
-// A left click in the middle of a control of the game window; the pointer then moves off the window.
+// A left click in the middle of a control of the game window.
 bool GameInXServer::click(const QRect &control)
 {
-    const QPoint at = onScreen(control.center());
+    return clickAt(control.center());
+}
+
+// A left click at a point of the game window's client area; the pointer then moves off the window.
+bool GameInXServer::clickAt(QPoint client)
+{
+    const QPoint at = onScreen(client);
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
@@ -237,6 +247,9 @@ QRect GameInXServer::outerRect(const QString &window)
     return m_x.clientRect(window).marginsAdded(m_x.frameExtents(window));
 }
 
+// The two helpers below end at their first failed check; a test that calls them asks
+// QTest::currentTestFailed() after each, so that one fault reports once.
+
 // A window's frame as the platform window ends up with it: on the screen, a close box but no minimize and no
 // maximize asked for (the Motif hints), and with a window manager neither maximize nor resize offered, and
 // for a dialog, transient for the game window.
@@ -260,7 +273,7 @@ void GameInXServer::verifyFrame(const QString &window, const QString &owner)
     constexpr uint FunctionMinimize = 8, FunctionMaximize = 16, DecorationMinimize = 32, DecorationMaximize = 64;
     QVERIFY2((flags & 1) && !(asked(hints[1]) & (FunctionMinimize | FunctionMaximize)), qPrintable(motif));
     QVERIFY2((flags & 2) && !(asked(hints[2]) & (DecorationMinimize | DecorationMaximize)), qPrintable(motif));
-    if (m_desktop.windowManager && !m_wineFrame) {
+    if (!m_desktop.windowManager.isEmpty() && !m_wineFrame) {
         const QString actions = m_x.property(window, "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
         for (const char *offered :
@@ -274,16 +287,11 @@ void GameInXServer::verifyFrame(const QString &window, const QString &owner)
     }
 }
 
-// After a click on the game window the window is still above it. Not where Wine draws the frames itself: its
-// windows are then no window manager's, and Wine raises the clicked X window over its owned ones.
+// After a click on the game window the window is still above it: a window manager keeps an owned window above
+// its owner, and where Wine draws the frames itself it does not raise a disabled owner.
 void GameInXServer::verifyAbove(const QString &window)
 {
-    if (m_wineFrame)
-        return;
-    const QPoint at = onScreen(SceneSpot);
-    QVERIFY(m_x.xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-        QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
-        QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) }));
+    QVERIFY(clickAt(SceneSpot));
     QTest::qWait(SettleMs);
     const int game = m_x.stackingIndex(m_window);
     QVERIFY2(game >= 0 && m_x.stackingIndex(window) > game, "the game window came above the dialog");
@@ -337,7 +345,7 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
     m_client = client.topLeft();
     const QRect outer(WindowPlace, WindowSize);
     verifyFrame(m_window, QString());
-    if (m_desktop.scale != 1)
+    if (QTest::currentTestFailed() || m_desktop.scale != 1)
         return;
     if (m_wineFrame) {
         // Wine draws the frame inside the X window: the client area is where the balls' row begins.
@@ -365,12 +373,18 @@ void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
     }
 }
 
-// Before the start button is clicked, no word picture shows, neither on the board nor as the hint.
+// Before the start button is clicked, no word picture shows, neither on the board nor as the hint, and a click on
+// the scene starts nothing. (Under mutter that first click also matters: when the first click into the window is
+// the start button's, mutter's screen goes on showing the window as it was before, although the window itself
+// holds the board.)
 void GameInXServer::boardAndHintStayEmptyUntilStart()
 {
     const QImage startButton = bitmap(StartButtonPicture);
     QVERIFY2(waitForScreen([&](const QImage &screen) { return clientPart(screen, StartButton) == startButton; }),
         "the start button's picture never showed");
+    QVERIFY(clickAt(SceneSpot));
+    QTest::qWait(SettleMs);
+    m_screen = m_x.screenshot();
     QCOMPARE(board(m_screen), QList<int>(BoardSize, -1));
     QCOMPARE(wordAt(m_screen, Hint), -1);
 }
@@ -453,6 +467,8 @@ void GameInXServer::theInstructionsStayAboveTheClickedGameWindow()
 {
     QTest::qWait(SettleMs);
     verifyFrame(m_instructions, m_window);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_instructions);
 }
 
@@ -467,16 +483,23 @@ void GameInXServer::theGameEndsBehindTheInstructions()
     QVERIFY(findWindow(QStringLiteral("Form1")));
     QTest::qWait(SettleMs);
     verifyFrame(m_leaderboard, m_window);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_leaderboard);
+    if (QTest::currentTestFailed())
+        return;
     verifyAbove(m_instructions);
 }
 
-// The game window is disabled while the other two are open: its close box does not end the program.
+// The game window is disabled while the other two are open: its close box does not end the program. The
+// program's answer to a ping sent after the close shows it has read the close.
 void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 {
     QVERIFY(m_x.closeWindow(m_window));
+    const bool answered = m_x.ping(m_window);
     QTest::qWait(SettleMs);
     QVERIFY2(m_x.programRuns(), "the close box of the disabled game window ended the program");
+    QVERIFY2(answered, "the program did not answer a ping sent after the close");
     QVERIFY(findWindow(QStringLiteral("Pomelund")));
 }
 
@@ -485,17 +508,11 @@ void GameInXServer::theDisabledGameWindowIgnoresItsCloseBox()
 void GameInXServer::closingTheInstructionsLeavesTheStartButtonDead()
 {
     QVERIFY(m_x.closeWindow(m_instructions));
-    // Wine may drop a close message that comes while it is still activating the window: it is sent again for as
-    // long as the window shows.
     QVERIFY2(waitForScreen([&](const QImage &) {
-        const bool open
-            = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
-                              QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
-                              QStringLiteral("^Form1$") })
-                  .has_value();
-        if (open)
-            m_x.closeWindow(m_instructions);
-        return !open;
+        return !m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                                QStringLiteral("--pid"), QString::number(m_x.programId()), QStringLiteral("--name"),
+                                QStringLiteral("^Form1$") })
+                    .has_value();
     }),
         "the instructions did not close");
     QVERIFY(click(StartButton));
@@ -535,17 +552,19 @@ int main(int argc, char **argv)
             launcher = QString::fromLocal8Bit(argv[++first]);
         else if (std::strcmp(argv[first], "--scale") == 0 && first + 1 < argc)
             desktop.scale = std::atof(argv[++first]);
-        else if (std::strcmp(argv[first], "--desktop") == 0)
-            desktop.windowManager = true;
+        else if (std::strcmp(argv[first], "--desktop") == 0 && first + 1 < argc)
+            desktop.windowManager = QString::fromLocal8Bit(argv[++first]);
         else if (std::strcmp(argv[first], "--wine-frame") == 0)
             wineFrame = true;
         else
             break;
     }
-    if (argc < first + 2 || desktop.scale <= 0) {
+    if (argc < first + 2 || desktop.scale <= 0
+        || !(desktop.windowManager.isEmpty() || XSession::windowManagers().contains(desktop.windowManager))) {
         std::fprintf(stderr,
-            "usage: tst_e2e [--with LAUNCHER] [--desktop] [--scale FACTOR] [--wine-frame] PROGRAM BITMAP_FOLDER "
-            "[QtTest options]\n");
+            "usage: tst_e2e [--with LAUNCHER] [--desktop %s] [--scale FACTOR] [--wine-frame] PROGRAM "
+            "BITMAP_FOLDER [QtTest options]\n",
+            qPrintable(XSession::windowManagers().join(u'|')));
         return 2;
     }
     const QStringList missing = XSession::missingTools(desktop);

@@ -159,7 +159,8 @@ private Q_SLOTS:
 
 private:
     // Runs program with args on the compositor until holds is true of its windows, for at most WaitMs.
-    bool run(const QString &program, const QStringList &args, const std::function<bool(const QList<Toplevel> &)> &holds);
+    bool run(
+        const QString &program, const QStringList &args, const std::function<bool(const QList<Toplevel> &)> &holds);
     QList<Toplevel> windowsNow() { return toplevels(m_log += m_game.readAllStandardError()); }
 
     QString m_compositor;
