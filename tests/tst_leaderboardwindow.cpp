@@ -380,21 +380,25 @@ private Q_SLOTS:
         QCOMPARE(board.c().Label1.count(), 10);
     }
 
-    // Showing the window again while it is open only raises it: what was typed stays, and the game window stays
-    // disabled until it closes.
+    // Showing the window again while it is open only raises it: what was typed stays, the name is saved with the
+    // score and in the leaderboard of the opening, and the game window stays disabled until it closes.
     void showingAnOpenWindowAgainKeepsWhatWasTyped()
     {
         LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
-        board.open(10);
+        board.form.Show(board.gate, board.sPath(), 2, 10);
+        QCOMPARE(board.form.score(), 1000);
+        QCOMPARE(board.form.leaderboardNumber(), 1);
         QCOMPARE(board.c().Text1.text(), QStringLiteral("Tom"));
         QCOMPARE(board.c().Labt.text(), Congratulation);
         QCOMPARE(board.soundIds(), QList<int>({ ResourceId::Tune }));
         QVERIFY(!board.game.isEnabled());
-        board.form.close();
+        QTest::keyClick(&board.c().Text1, Qt::Key_Return);
+        QVERIFY(!board.form.isVisible());
         QVERIFY(board.game.isEnabled());
+        QCOMPARE(board.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
 
     void theFocusedButtonConfirms_data()
