@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built-in catalogue: every id present, with its size, format and length, and nothing else.
+// The built-in catalogue: every id present, with its size, format and length, and nothing else; and the WAV
+// parser the players read its sounds with.
 #include "platform/WavFormat.h"
 #include "resources/BmpDecoder.h"
 #include "resources/ResourceIds.h"
@@ -38,6 +39,27 @@ QStringList sortedEntries(const QString &folder)
     QStringList entries = QDir(folder).entryList(QDir::Files);
     entries.sort();
     return entries;
+}
+
+QByteArray littleEndian32(qsizetype value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(value), bytes.data());
+    return bytes;
+}
+
+// A RIFF chunk: its id, its size, its content, and a pad byte after content of odd size.
+QByteArray chunk(const char *id, const QByteArray &content)
+{
+    return id + littleEndian32(content.size()) + content + QByteArray(content.size() % 2, '\0');
+}
+
+// A WAVE file of the samples, 8-bit mono 22 050 Hz, with other chunks between its "fmt " and "data" chunks.
+QByteArray waveWith(const QByteArray &between, const QByteArray &samples)
+{
+    const QByteArray format = QByteArray::fromHex("0100 0100 2256 0000 2256 0000 0100 0800");
+    const QByteArray body = "WAVE" + chunk("fmt ", format) + between + chunk("data", samples);
+    return "RIFF" + littleEndian32(body.size()) + body;
 }
 
 } // namespace
@@ -228,6 +250,27 @@ private Q_SLOTS:
         QCOMPARE(format->bitsPerSample, 8);
         QCOMPARE(format->sampleRate, 22050);
         QCOMPARE(std::lround(format->durationMs()), long(lengthMs));
+    }
+
+    void chunksBeforeTheDataAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("between");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("a chunk of even size") << chunk("LIST", "INFO");
+        QTest::newRow("a chunk of odd size, with its pad byte") << chunk("LIST", "abc");
+        QTest::newRow("two of odd size") << chunk("LIST", "abc") + chunk("junk", "x");
+    }
+    // Chunks the players do not read are skipped, each with the pad byte that follows one of odd size, up to the
+    // samples.
+    void chunksBeforeTheDataAreSkipped()
+    {
+        QFETCH(QByteArray, between);
+        const QByteArray samples("\x80\x90\x70\x80\x81", 5);
+        const QByteArray wav = waveWith(between, samples);
+        const std::optional<WavFormat> format = readWavFormat(wav);
+        QVERIFY(format.has_value());
+        QVERIFY(format->isMono8Bit(22050));
+        QCOMPARE(wav.mid(format->dataOffset, format->dataBytes), samples);
     }
 
     void facesMatchTheirScenes_data()
