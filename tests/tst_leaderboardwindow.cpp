@@ -246,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(lines[9], QByteArray("p9,100\r"));
     }
 
-    // A Chinese name comes through the input method, is saved in GBK (the bytes iconv gives for "小明") and
+    // A Chinese name comes through the input method, is saved in GBK (code page 936's bytes for "小明") and
     // read back at the next opening.
     void aChineseNameComesThroughTheInputMethod()
     {
