@@ -7,6 +7,7 @@
 #include "resources/BmpDecoder.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "tests/MonitorSamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,27 +40,6 @@ QStringList sortedEntries(const QString &folder)
     QStringList entries = QDir(folder).entryList(QDir::Files);
     entries.sort();
     return entries;
-}
-
-QByteArray littleEndian32(qsizetype value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToLittleEndian(quint32(value), bytes.data());
-    return bytes;
-}
-
-// A RIFF chunk: its id, its size, its content, and a pad byte after content of odd size.
-QByteArray chunk(const char *id, const QByteArray &content)
-{
-    return id + littleEndian32(content.size()) + content + QByteArray(content.size() % 2, '\0');
-}
-
-// A WAVE file of the samples, 8-bit mono 22 050 Hz, with other chunks between its "fmt " and "data" chunks.
-QByteArray waveWith(const QByteArray &between, const QByteArray &samples)
-{
-    const QByteArray format = QByteArray::fromHex("0100 0100 2256 0000 2256 0000 0100 0800");
-    const QByteArray body = "WAVE" + chunk("fmt ", format) + between + chunk("data", samples);
-    return "RIFF" + littleEndian32(body.size()) + body;
 }
 
 } // namespace
@@ -256,9 +236,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("between");
         QTest::newRow("none") << QByteArray();
-        QTest::newRow("a chunk of even size") << chunk("LIST", "INFO");
-        QTest::newRow("a chunk of odd size, with its pad byte") << chunk("LIST", "abc");
-        QTest::newRow("two of odd size") << chunk("LIST", "abc") + chunk("junk", "x");
+        QTest::newRow("a chunk of even size") << MonitorSamples::riffChunk("LIST", "INFO");
+        QTest::newRow("a chunk of odd size, with its pad byte") << MonitorSamples::riffChunk("LIST", "abc");
+        QTest::newRow("two of odd size") << MonitorSamples::riffChunk("LIST", "abc")
+                + MonitorSamples::riffChunk("junk", "x");
     }
     // Chunks the players do not read are skipped, each with the pad byte that follows one of odd size, up to the
     // samples.
@@ -266,7 +247,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, between);
         const QByteArray samples("\x80\x90\x70\x80\x81", 5);
-        const QByteArray wav = waveWith(between, samples);
+        const QByteArray wav = MonitorSamples::waveOf(samples, between);
         const std::optional<WavFormat> format = readWavFormat(wav);
         QVERIFY(format.has_value());
         QVERIFY(format->isMono8Bit(22050));
