@@ -16,8 +16,11 @@
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -549,6 +552,7 @@ private Q_SLOTS:
         QCOMPARE(board.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
 
+#ifdef Q_OS_UNIX
     // Anything but a regular file in the leaderboard's place (a link, a FIFO, a folder) is a file that cannot
     // be read: the list as held, no name entry, the short sound, and it is never written. A FIFO does not
     // block the window.
@@ -584,6 +588,7 @@ private Q_SLOTS:
         QCOMPARE(elsewhere.bytes(), QByteArray("secret,32000\r\n"));
         QCOMPARE(board.entries(), QStringList(QStringLiteral("tivro1.tmp")));
     }
+#endif
 
     // A line whose name is no GBK is listed with an empty name and its score, in its place.
     void aLineThatIsNoGbkIsListedWithItsScore()
