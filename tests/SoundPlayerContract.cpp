@@ -214,8 +214,8 @@ void SoundPlayerContract::waitModeEndsAtItsLimitWhenTheSinkStops()
         QCoreApplication::processEvents();
     }
     QVERIFY(sink.stallSink(false));
-    const QByteArray word = samplesOf(m_resources.sound(ResourceId::WordSoundBase));
+    const QByteArray effect = samplesOf(m_resources.sound(ResourceId::RightSound));
     const qsizetype before = sink.recording().size();
-    player->play(m_resources.sound(ResourceId::WordSoundBase), PlayMode::Background);
-    QVERIFY2(sink.recordUntil(holdsSound(word, before)), "the next sound was not heard");
+    player->play(m_resources.sound(ResourceId::RightSound), PlayMode::Background);
+    QVERIFY2(sink.recordUntil(holdsSound(effect, before)), "the next sound was not heard");
 }
