@@ -29,12 +29,12 @@ Form3::Form3(Resources &resources, SoundPlayer &sound, TimerDriver &timers)
 
 void Form3::Show(WindowGate &gameWindow, const QString &sPath, int16_t leaderboard, int32_t score)
 {
-    grd = leaderboard;
-    fcount = score;
     if (isVisible()) {
         raise();
         return;
     }
+    grd = leaderboard;
+    fcount = score;
     m_gameWindow = &gameWindow;
     unloadControls();
     m_controls = new Form3Controls(this);

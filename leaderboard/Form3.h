@@ -27,7 +27,8 @@ public:
 
     // Opens the leaderboard of that number for the score without waiting for the window to close; the game window
     // takes no input until it closes and no other window holds gameWindow. sPath is the leaderboard's folder,
-    // ending with a separator. A window still open is only raised: what was typed in it stays.
+    // ending with a separator. A window still open is only raised: its score, its leaderboard and what was typed
+    // in it stay.
     void Show(WindowGate &gameWindow, const QString &sPath, int16_t leaderboard, int32_t score);
 
     int32_t score() const { return fcount; } // of the last opening

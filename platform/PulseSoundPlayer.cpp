@@ -37,6 +37,12 @@ template <typename Object> void wake(Object *, void *loop)
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
 }
 
+// A wait-mode request's limit: whoever waits on the mainloop looks at the clock.
+void wakeAtLimit(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *loop)
+{
+    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
+}
+
 void forget(pa_operation *operation)
 {
     if (operation != nullptr)
@@ -113,7 +119,8 @@ bool PulseSoundPlayer::connectStream()
         pa_threaded_mainloop_wait(m_loop);
     }
     m_corkTimer = pa_context_rttime_new(m_context, PA_USEC_INVALID, &PulseSoundPlayer::cork, this);
-    return m_corkTimer != nullptr;
+    m_waitTimer = pa_context_rttime_new(m_context, PA_USEC_INVALID, &wakeAtLimit, m_loop);
+    return m_corkTimer != nullptr && m_waitTimer != nullptr;
 }
 
 void PulseSoundPlayer::disconnect()
@@ -121,13 +128,11 @@ void PulseSoundPlayer::disconnect()
     if (m_loop == nullptr)
         return;
     pa_threaded_mainloop_stop(m_loop);
-    if (m_drain != nullptr) {
-        pa_operation_cancel(m_drain);
-        pa_operation_unref(m_drain);
-        m_drain = nullptr;
+    cancelDrain();
+    for (pa_time_event *timer : { m_corkTimer, m_waitTimer }) {
+        if (timer != nullptr)
+            pa_threaded_mainloop_get_api(m_loop)->time_free(timer);
     }
-    if (m_corkTimer != nullptr)
-        pa_threaded_mainloop_get_api(m_loop)->time_free(m_corkTimer);
     if (m_stream != nullptr) {
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
@@ -141,6 +146,7 @@ void PulseSoundPlayer::disconnect()
     m_context = nullptr;
     m_stream = nullptr;
     m_corkTimer = nullptr;
+    m_waitTimer = nullptr;
 }
 
 bool PulseSoundPlayer::streamUsable() const
@@ -154,18 +160,11 @@ void PulseSoundPlayer::play(const QByteArray &wav, PlayMode mode)
         return;
     Locked locked(m_loop);
     pa_context_rttime_restart(m_context, m_corkTimer, PA_USEC_INVALID);
-    if (m_drain != nullptr) {
-        // The sound it waited for is cut off; its completion no longer matters.
-        pa_operation_cancel(m_drain);
-        pa_operation_unref(m_drain);
-        m_drain = nullptr;
-    }
-    // The server drops what it still holds of the sound before: the cut happens there, at once.
-    forget(pa_stream_flush(m_stream, nullptr, nullptr));
+    stopSound();
 
     const std::optional<WavFormat> format = readWavFormat(wav);
     if (!format || !format->isMono8Bit(int(Format.rate))) {
-        forget(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+        corkStream();
         return;
     }
     // libpulse copies the samples into its own memory, which the server reads: the caller's buffer is free
@@ -178,8 +177,40 @@ void PulseSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 
     if (mode != PlayMode::Wait)
         return;
-    while (!m_played && streamUsable())
+    // A server that has not reported the end by the sound's limit is not waited for: the sound is cut as a request
+    // of no sound cuts it, and the game goes on.
+    const pa_usec_t limit = pa_rtclock_now() + pa_usec_t(WaitLimit::of(*format).count());
+    pa_context_rttime_restart(m_context, m_waitTimer, limit);
+    while (!m_played && streamUsable() && pa_rtclock_now() < limit)
         pa_threaded_mainloop_wait(m_loop);
+    pa_context_rttime_restart(m_context, m_waitTimer, PA_USEC_INVALID);
+    if (m_played || !streamUsable())
+        return;
+    stopSound();
+    corkStream();
+    m_waitLimit.reportCut();
+}
+
+// The sound waited for is cut off; its completion no longer matters.
+void PulseSoundPlayer::cancelDrain()
+{
+    if (m_drain == nullptr)
+        return;
+    pa_operation_cancel(m_drain);
+    pa_operation_unref(m_drain);
+    m_drain = nullptr;
+}
+
+// The server drops what it still holds of the sound before: the cut happens there, at once.
+void PulseSoundPlayer::stopSound()
+{
+    cancelDrain();
+    forget(pa_stream_flush(m_stream, nullptr, nullptr));
+}
+
+void PulseSoundPlayer::corkStream()
+{
+    forget(pa_stream_cork(m_stream, 1, nullptr, nullptr));
 }
 
 // The sound has been played to its end: corked soon, so that the stream stops waking the server.
@@ -197,5 +228,5 @@ void PulseSoundPlayer::cork(pa_mainloop_api *, pa_time_event *, const struct tim
 {
     auto *self = static_cast<PulseSoundPlayer *>(player);
     pa_context_rttime_restart(self->m_context, self->m_corkTimer, PA_USEC_INVALID);
-    forget(pa_stream_cork(self->m_stream, 1, nullptr, nullptr));
+    self->corkStream();
 }

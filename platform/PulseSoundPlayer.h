@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/SoundPlayer.h"
+#include "platform/WaitLimit.h"
 
 struct pa_context;
 struct pa_mainloop_api;
@@ -16,7 +17,7 @@ struct pa_operation;
 // as long as the player, 8-bit mono 22 050 Hz. A request flushes the stream, so the server itself drops what is
 // still to be played, writes the whole sound and uncorks; 100 ms after the sound has played the stream is
 // corked again, and then neither the player's thread nor the server's stream wakes up until the next request.
-// Wait mode returns when the server reports the sound played to its end.
+// Wait mode returns when the server reports the sound played to its end, or at the sound's wait limit.
 class PulseSoundPlayer : public SoundPlayer
 {
 public:
@@ -33,6 +34,9 @@ private:
     bool connectStream();
     bool streamUsable() const;
     void disconnect();
+    void cancelDrain();
+    void stopSound();
+    void corkStream();
     static void played(pa_stream *, int success, void *player);
     static void cork(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *player);
 
@@ -40,6 +44,8 @@ private:
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     pa_time_event *m_corkTimer = nullptr;
+    pa_time_event *m_waitTimer = nullptr; // wakes a wait-mode request at its limit
     pa_operation *m_drain = nullptr; // completes once the current sound has been played
     bool m_played = false;
+    WaitLimit m_waitLimit;
 };

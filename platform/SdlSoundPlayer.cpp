@@ -48,6 +48,11 @@ SdlSoundPlayer::SdlSoundPlayer()
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    if (m_stalled) {
+        // Left open, and SDL with it, as the process ends: paused, the device never calls back into this player.
+        m_sdl->PauseAudioDevice(m_device, 1);
+        return;
+    }
     if (m_device != 0)
         m_sdl->CloseAudioDevice(m_device);
     if (m_usable)
@@ -111,14 +116,7 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
     const std::optional<WavFormat> format = readWavFormat(wav);
     const bool playable = format && format->isMono8Bit(SampleRate);
     // The player's own copy: the caller may refill its buffer at once.
-    QByteArray sound = playable ? QByteArray(wav.constData() + format->dataOffset, format->dataBytes) : QByteArray();
-    {
-        DeviceLocked locked(m_sdl, m_device);
-        m_sound = std::move(sound);
-        m_position = 0;
-        std::lock_guard guard(m_playedMutex);
-        m_played = m_sound.isEmpty();
-    }
+    useSound(playable ? QByteArray(wav.constData() + format->dataOffset, format->dataBytes) : QByteArray());
     if (!playable) {
         m_closeTimer.start(CloseDelayMs);
         return;
@@ -129,14 +127,30 @@ void SdlSoundPlayer::play(const QByteArray &wav, PlayMode mode)
 
     if (mode != PlayMode::Wait)
         return;
-    // Once every sample is in the device no later request can cut them: the next sound may follow at once.
+    // Once every sample is in the device no later request can cut them: the next sound may follow at once. A
+    // device that has not taken them by the sound's limit is not waited for: the sound is cut, and the game goes on.
     std::unique_lock lock(m_playedMutex);
-    m_playedSignal.wait(lock, [this] { return m_played; });
+    if (m_playedSignal.wait_for(lock, WaitLimit::of(*format), [this] { return m_played; }))
+        return;
+    lock.unlock();
+    useSound(QByteArray());
+    m_stalled = true;
+    m_waitLimit.reportCut();
+}
+
+// Puts the samples in place of the sound still playing, which stops at the next device buffer.
+void SdlSoundPlayer::useSound(QByteArray samples)
+{
+    DeviceLocked locked(m_sdl, m_device);
+    m_sound = std::move(samples);
+    m_position = 0;
+    std::lock_guard guard(m_playedMutex);
+    m_played = m_sound.isEmpty();
 }
 
 void SdlSoundPlayer::closeWhenPlayed()
 {
-    if (m_device == 0)
+    if (m_device == 0 || m_stalled)
         return;
     if (queuedBytes() > 0) {
         m_closeTimer.start(CloseDelayMs);
@@ -150,6 +164,7 @@ void SdlSoundPlayer::closeWhenPlayed()
 void SdlSoundPlayer::feed(void *player, Uint8 *stream, int length)
 {
     auto *self = static_cast<SdlSoundPlayer *>(player);
+    self->m_stalled = false;
     const qsizetype count = std::min<qsizetype>(length, self->m_sound.size() - self->m_position);
     std::memcpy(stream, self->m_sound.constData() + self->m_position, size_t(count));
     std::memset(stream + count, 0x80, size_t(length - count)); // unsigned 8-bit silence

@@ -5,16 +5,18 @@
 
 #include "platform/SdlLibrary.h"
 #include "platform/SoundPlayer.h"
+#include "platform/WaitLimit.h"
 
 #include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
 // The player where no sound server answers: an SDL audio device, 8-bit mono 22 050 Hz, fed from the player's own
 // copy of the current sound by SDL's audio thread. A new request swaps the sound under the device's lock, so the
-// old one stops at the next device buffer. The device is opened for a sound and closed 100 ms after it has
-// played, so that no audio thread runs while the game is silent. SDL itself is loaded when a player is first
-// opened.
+// old one stops at the next device buffer. Wait mode returns when the device has taken the whole sound, or at the
+// sound's wait limit. The device is opened for a sound and closed 100 ms after it has played, so that no audio thread
+// runs while the game is silent. SDL itself is loaded when a player is first opened.
 class SdlSoundPlayer : public SoundPlayer
 {
 public:
@@ -31,6 +33,7 @@ public:
 
 private:
     bool openDevice();
+    void useSound(QByteArray samples);
     void closeWhenPlayed();
     static void feed(void *player, Uint8 *stream, int length);
 
@@ -47,4 +50,8 @@ private:
     std::mutex m_playedMutex;
     std::condition_variable m_playedSignal;
     bool m_played = true; // every sample of the current sound has been handed to the device
+    WaitLimit m_waitLimit;
+    // The device did not take a sound by its wait limit and has asked for no samples since. It is not closed
+    // meanwhile: SDL would wait for its audio thread, which waits for the device.
+    std::atomic<bool> m_stalled = false;
 };

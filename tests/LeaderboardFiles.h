@@ -35,7 +35,7 @@ inline QByteArray sortedFile(int count = 10)
 }
 // A table whose ten places carry name followed by the place's index, from 0, with scores 1000, 990 .. 910.
 RankTable tableOf(const QString &name);
-// A file of tests/fixtures, whose GBK was made by iconv.
+// A file of tests/fixtures, in GBK (tests/fixtures/README.md says how each was made).
 QByteArray fixture(const QString &name);
 
 // Files and folders as the leaderboard's tests handle them beside the leaderboard file.

@@ -5,11 +5,20 @@
 
 #include "platform/WavFormat.h"
 
+#include <QtEndian>
+
 namespace MonitorSamples {
 
 namespace {
 
 constexpr qsizetype Body = Rate / 25;
+
+QByteArray littleEndian32(qsizetype value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(value), bytes.data());
+    return bytes;
+}
 
 } // namespace
 
@@ -17,6 +26,19 @@ QByteArray samplesOf(const QByteArray &wav)
 {
     const std::optional<WavFormat> format = readWavFormat(wav);
     return format ? wav.mid(format->dataOffset, format->dataBytes) : QByteArray();
+}
+
+QByteArray riffChunk(const char *id, const QByteArray &content)
+{
+    return id + littleEndian32(content.size()) + content + QByteArray(content.size() % 2, '\0');
+}
+
+QByteArray waveOf(const QByteArray &samples, const QByteArray &between)
+{
+    // PCM, one channel, 22 050 samples a second of one byte each, 8 bits.
+    const QByteArray format = QByteArray::fromHex("0100 0100 2256 0000 2256 0000 0100 0800");
+    const QByteArray body = "WAVE" + riffChunk("fmt ", format) + between + riffChunk("data", samples);
+    return "RIFF" + littleEndian32(body.size()) + body;
 }
 
 Heard findSound(const QByteArray &recording, const QByteArray &samples, qsizetype from)

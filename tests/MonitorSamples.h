@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <functional>
 
-// Recordings of a PulseAudio null sink's monitor at the game's sound format (unsigned 8-bit mono, 22 050 Hz),
-// and the game's sounds found in them.
+// Recordings of a PulseAudio null sink's monitor at the game's sound format (unsigned 8-bit mono, 22 050 Hz), the
+// game's sounds found in them, and WAV files of samples at that format.
 namespace MonitorSamples {
 
 constexpr char Silence = char(0x80);
@@ -15,6 +15,11 @@ constexpr qsizetype Rate = 22050;
 
 // The samples of a WAV file, header left out.
 QByteArray samplesOf(const QByteArray &wav);
+
+// A RIFF chunk: its id, its size, its content, and a pad byte after content of odd size.
+QByteArray riffChunk(const char *id, const QByteArray &content);
+// A WAVE file of the samples at the game's format, with other chunks between its "fmt " and "data" chunks.
+QByteArray waveOf(const QByteArray &samples, const QByteArray &between = QByteArray());
 
 // Where a sound lies in a recording of the sink's monitor, found by its body from 40 ms on. A sound that starts
 // while the sink has already rendered ahead (from a corked stream, or cutting another) makes the server rewind

@@ -1,31 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The leaderboard file's GBK, whichever converter the platform has (Qt's, or code page 936 on Windows), against
-// bytes iconv made.
+// The leaderboard file's GBK, whichever converter the platform has (the C library's iconv, or code page 936 on
+// Windows), against bytes written down from the code page 936 table.
 #include "platform/GbkCodec.h"
-#include "tests/LeaderboardFiles.h"
 
 #include <QTest>
-
-namespace {
-
-const QString ChineseNames = QStringLiteral("小明,900\r\n王小红,800\r\n李，雷,700\r\n韩梅梅,600\r\nTom汤姆,500\r\n"
-                                            "张伟,400\r\n陈 静,300\r\n刘洋,200\r\n杨光,100\r\n赵磊,50\r\n");
-
-} // namespace
 
 class GbkCodecTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Chinese names come from GBK and go back to it byte for byte as iconv encodes them.
-    void chineseNamesRoundTripAgainstIconv()
+    void namesConvertToTheirCodePage936Bytes_data()
     {
-        const QByteArray bytes = fixture(QStringLiteral("chinese-names.tmp"));
-        QVERIFY(!bytes.isEmpty());
-        QCOMPARE(GbkCodec::decode(bytes), std::optional<QString>(ChineseNames));
-        QCOMPARE(GbkCodec::encode(ChineseNames), std::optional<QByteArray>(bytes));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("苹果, apple") << QStringLiteral("苹果") << QByteArray::fromHex("C6BB B9FB");
+        QTest::newRow("a line of the file")
+            << QStringLiteral("小明,900\r\n") << QByteArray::fromHex("D0A1 C3F7 2C 393030 0D0A");
+        QTest::newRow("three characters") << QStringLiteral("王小红") << QByteArray::fromHex("CDF5 D0A1 BAEC");
+        QTest::newRow("a full-width comma") << QStringLiteral("李，雷") << QByteArray::fromHex("C0EE A3AC C0D7");
+        QTest::newRow("ASCII letters and Chinese")
+            << QStringLiteral("Tom汤姆") << QByteArray::fromHex("54 6F 6D CCC0 C4B7");
+        QTest::newRow("a blank") << QStringLiteral("陈 静") << QByteArray::fromHex("B3C2 20 BEB2");
+        QTest::newRow("a pinyin letter") << QStringLiteral("Lü") << QByteArray::fromHex("4C A8B9");
+        QTest::newRow("beyond GB2312, lead byte below A1") << QStringLiteral("喆") << QByteArray::fromHex("86B4");
+        QTest::newRow("beyond GB2312, trail byte below A1") << QStringLiteral("镕") << QByteArray::fromHex("E946");
+        QTest::newRow("the middle dot of foreign names") << QStringLiteral("·") << QByteArray::fromHex("A1A4");
+    }
+    // Each text converts to the bytes the code page's table gives its characters, and those bytes back to it.
+    void namesConvertToTheirCodePage936Bytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(GbkCodec::encode(text), std::optional<QByteArray>(bytes));
+        QCOMPARE(GbkCodec::decode(bytes), std::optional<QString>(text));
     }
 
     // Bytes that are no GBK, or end inside a two-byte character, are refused whole, never replaced.

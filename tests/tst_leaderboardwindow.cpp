@@ -16,8 +16,11 @@
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -246,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(lines[9], QByteArray("p9,100\r"));
     }
 
-    // A Chinese name comes through the input method, is saved in GBK (the bytes iconv gives for "小明") and
+    // A Chinese name comes through the input method, is saved in GBK (code page 936's bytes for "小明") and
     // read back at the next opening.
     void aChineseNameComesThroughTheInputMethod()
     {
@@ -380,21 +383,25 @@ private Q_SLOTS:
         QCOMPARE(board.c().Label1.count(), 10);
     }
 
-    // Showing the window again while it is open only raises it: what was typed stays, and the game window stays
-    // disabled until it closes.
+    // Showing the window again while it is open only raises it: what was typed stays, the name is saved with the
+    // score and in the leaderboard of the opening, and the game window stays disabled until it closes.
     void showingAnOpenWindowAgainKeepsWhatWasTyped()
     {
         LeaderboardFixture board;
         board.put(sortedFile());
         board.open(1000);
         QTest::keyClicks(&board.c().Text1, QStringLiteral("Tom"));
-        board.open(10);
+        board.form.Show(board.gate, board.sPath(), 2, 10);
+        QCOMPARE(board.form.score(), 1000);
+        QCOMPARE(board.form.leaderboardNumber(), 1);
         QCOMPARE(board.c().Text1.text(), QStringLiteral("Tom"));
         QCOMPARE(board.c().Labt.text(), Congratulation);
         QCOMPARE(board.soundIds(), QList<int>({ ResourceId::Tune }));
         QVERIFY(!board.game.isEnabled());
-        board.form.close();
+        QTest::keyClick(&board.c().Text1, Qt::Key_Return);
+        QVERIFY(!board.form.isVisible());
         QVERIFY(board.game.isEnabled());
+        QCOMPARE(board.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
 
     void theFocusedButtonConfirms_data()
@@ -545,6 +552,7 @@ private Q_SLOTS:
         QCOMPARE(board.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
     }
 
+#ifdef Q_OS_UNIX
     // Anything but a regular file in the leaderboard's place (a link, a FIFO, a folder) is a file that cannot
     // be read: the list as held, no name entry, the short sound, and it is never written. A FIFO does not
     // block the window.
@@ -580,6 +588,7 @@ private Q_SLOTS:
         QCOMPARE(elsewhere.bytes(), QByteArray("secret,32000\r\n"));
         QCOMPARE(board.entries(), QStringList(QStringLiteral("tivro1.tmp")));
     }
+#endif
 
     // A line whose name is no GBK is listed with an empty name and its score, in its place.
     void aLineThatIsNoGbkIsListedWithItsScore()

@@ -122,32 +122,43 @@ private Q_SLOTS:
         QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
     }
 
-    // Lines end with CR LF, LF CR, LF or CR alone; a last line without an end counts too.
+    // Lines end with CR LF, LF CR, LF or CR alone; a last line without an end counts too. LF LF and CR CR are two
+    // line ends: the empty line between takes a slot, keeps its name and ranks as 0.
     void linesEndWithCrLfLfOrCr_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n");
-        QTest::newRow("LF") << QByteArray("a,1\nb,2\n");
-        QTest::newRow("CR") << QByteArray("a,1\rb,2\r");
-        QTest::newRow("mixed") << QByteArray("a,1\nb,2\r\n");
-        QTest::newRow("CR, then CR LF") << QByteArray("a,1\rb,2\r\n");
-        QTest::newRow("LF CR") << QByteArray("a,1\n\rb,2\n\r");
-        QTest::newRow("LF CR, then CR LF") << QByteArray("a,1\n\rb,2\r\n");
-        QTest::newRow("last line without an end") << QByteArray("a,1\r\nb,2");
+        QTest::addColumn<QStringList>("names"); // of slots 0..3
+        QTest::addColumn<QList<int>>("scores");
+        const QStringList namesAB
+            = { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("old 2"), QStringLiteral("old 3") };
+        const QList<int> scoresAB = { 1, 2, 702, 703 };
+        const QStringList namesAEmptyB
+            = { QStringLiteral("a"), QStringLiteral("old 1"), QStringLiteral("b"), QStringLiteral("old 3") };
+        const QList<int> scoresAEmptyB = { 1, 0, 2, 703 };
+        QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n") << namesAB << scoresAB;
+        QTest::newRow("LF") << QByteArray("a,1\nb,2\n") << namesAB << scoresAB;
+        QTest::newRow("CR") << QByteArray("a,1\rb,2\r") << namesAB << scoresAB;
+        QTest::newRow("mixed") << QByteArray("a,1\nb,2\r\n") << namesAB << scoresAB;
+        QTest::newRow("CR, then CR LF") << QByteArray("a,1\rb,2\r\n") << namesAB << scoresAB;
+        QTest::newRow("LF CR") << QByteArray("a,1\n\rb,2\n\r") << namesAB << scoresAB;
+        QTest::newRow("LF CR, then CR LF") << QByteArray("a,1\n\rb,2\r\n") << namesAB << scoresAB;
+        QTest::newRow("last line without an end") << QByteArray("a,1\r\nb,2") << namesAB << scoresAB;
+        QTest::newRow("LF LF, an empty line") << QByteArray("a,1\n\nb,2\n") << namesAEmptyB << scoresAEmptyB;
+        QTest::newRow("CR CR, an empty line") << QByteArray("a,1\r\rb,2\r") << namesAEmptyB << scoresAEmptyB;
     }
     void linesEndWithCrLfLfOrCr()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, scores);
         Folder folder;
         folder.put(bytes);
         RankTable table = filledTable();
         QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
-        QCOMPARE(table.aRankName[0], QStringLiteral("a"));
-        QCOMPARE(table.aRankScore[0], 1);
-        QCOMPARE(table.aRankName[1], QStringLiteral("b"));
-        QCOMPARE(table.aRankScore[1], 2);
-        QCOMPARE(table.aRankName[2], QStringLiteral("old 2"));
-        QCOMPARE(table.aRankScore[2], 702);
+        for (size_t k = 0; k < 4; ++k) {
+            QCOMPARE(table.aRankName[k], names[qsizetype(k)]);
+            QCOMPARE(table.aRankScore[k], scores[qsizetype(k)]);
+        }
     }
 
     // Slots without a line keep what they held, from an earlier reading or from the program's start, and are
@@ -263,9 +274,9 @@ private Q_SLOTS:
         QCOMPARE(folder.bytes(), QByteArray("Tom,120\r\n") + QByteArray("0,0\r\n").repeated(9));
     }
 
-    // Chinese names are read from GBK and written back in GBK, byte for byte as iconv encodes them; a
-    // full-width comma is part of a name.
-    void chineseNamesRoundTripAgainstIconv()
+    // Chinese names are read from a GBK file and written back in GBK, byte for byte; a full-width comma is part
+    // of a name.
+    void chineseNamesAreReadAndWrittenBackInGbk()
     {
         const QByteArray before = fixture(QStringLiteral("chinese-names.tmp"));
         QVERIFY(!before.isEmpty());
@@ -459,7 +470,7 @@ private Q_SLOTS:
 
     // A line whose name is no GBK is an entry like any other: it keeps its place, is ranked by its score, and
     // every save writes its bytes back as they were, moved down when an entry goes above it; as the former
-    // tenth it drops out. The bytes are iconv's, the UTF-8 and stray bytes put in by hand.
+    // tenth it drops out. The names are in GBK, the UTF-8 and stray bytes put in by hand.
     void aLineThatIsNoGbkKeepsItsBytesThroughASave_data()
     {
         QTest::addColumn<int>("fcount");
@@ -486,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(
             table.saveEntry(folder.file(), QStringLiteral("小红"), fcount, int16_t(nRank)), RankTable::Saving::Saved);
         QList<QByteArray> lines = linesOf(before);
-        lines.insert(nRank, "\xd0\xa1\xba\xec," + QByteArray::number(fcount)); // 小红, as iconv writes it
+        lines.insert(nRank, "\xd0\xa1\xba\xec," + QByteArray::number(fcount)); // 小红 in code page 936
         lines.removeLast();
         QCOMPARE(folder.bytes(), crlf(lines));
         if (fcount == 850)

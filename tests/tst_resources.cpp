@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built-in catalogue: every id present, with its size, format and length, and nothing else.
+// The built-in catalogue: every id present, with its size, format and length, and nothing else; and the WAV
+// parser the players read its sounds with.
 #include "platform/WavFormat.h"
 #include "resources/BmpDecoder.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "tests/MonitorSamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,6 +230,28 @@ private Q_SLOTS:
         QCOMPARE(format->bitsPerSample, 8);
         QCOMPARE(format->sampleRate, 22050);
         QCOMPARE(std::lround(format->durationMs()), long(lengthMs));
+    }
+
+    void chunksBeforeTheDataAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("between");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("a chunk of even size") << MonitorSamples::riffChunk("LIST", "INFO");
+        QTest::newRow("a chunk of odd size, with its pad byte") << MonitorSamples::riffChunk("LIST", "abc");
+        QTest::newRow("two of odd size") << MonitorSamples::riffChunk("LIST", "abc")
+                + MonitorSamples::riffChunk("junk", "x");
+    }
+    // Chunks the players do not read are skipped, each with the pad byte that follows one of odd size, up to the
+    // samples.
+    void chunksBeforeTheDataAreSkipped()
+    {
+        QFETCH(QByteArray, between);
+        const QByteArray samples("\x80\x90\x70\x80\x81", 5);
+        const QByteArray wav = MonitorSamples::waveOf(samples, between);
+        const std::optional<WavFormat> format = readWavFormat(wav);
+        QVERIFY(format.has_value());
+        QVERIFY(format->isMono8Bit(22050));
+        QCOMPARE(wav.mid(format->dataOffset, format->dataBytes), samples);
     }
 
     void facesMatchTheirScenes_data()

@@ -3,7 +3,7 @@
 
 // The small-file access the leaderboard stands on, in the parts every platform's implementation shares: whole
 // reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
-// removed, and an exclusive lock.
+// removed, and an exclusive lock; on POSIX also the mode a replaced file keeps.
 #include "platform/SafeFile.h"
 #include "tests/LeaderboardFiles.h"
 
@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -53,6 +57,29 @@ private Q_SLOTS:
         QVERIFY(!SafeFile::replace(path, "Tom,5\r\n"));
         QCOMPARE(entriesOf(dir.path()), QStringList(QStringLiteral("tivro1.tmp")));
     }
+
+#ifdef Q_OS_UNIX
+    // The replaced file keeps the mode its owner gave it, whatever the process's umask would give a new one.
+    void replacingKeepsTheFilesMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0640, the group may read") << 0640;
+        QTest::newRow("0600, the owner's alone") << 0600;
+    }
+    void replacingKeepsTheFilesMode()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tivro1.tmp"));
+        const QByteArray name = QFile::encodeName(path);
+        putFile(path, "old\r\n");
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        QVERIFY(SafeFile::replace(path, "Tom,5\r\n"));
+        struct stat seen = {};
+        QCOMPARE(::stat(name.constData(), &seen), 0);
+        QCOMPARE(QString::number(seen.st_mode & 07777, 8), QString::number(mode, 8)); // in octal, as chmod takes it
+    }
+#endif
 
     // Temporaries a killed writer left beside the file, named with the game's marker, go once they are older
     // than the age given; a fresh one and files of other names stay, however old.
