@@ -6,8 +6,9 @@
 #include <QResource>
 
 // The assembler copies the file into the program, so no compiler has to read megabytes of it as a C array.
-// POMELUND_PICTURE_DATA names the file. The compiler puts a top-level asm before all it writes itself, and names
-// its sections as it goes; COFF knows no ".previous", so the text section is named back.
+// POMELUND_PICTURE_DATA names the file. The block is followed by its size, which the assembler takes from the
+// block itself. The compiler puts a top-level asm before all it writes itself, and names its sections as it
+// goes; COFF knows no ".previous", so the text section is named back.
 #ifdef _WIN32
 #define POMELUND_READ_ONLY_SECTION ".section .rdata,\"dr\"\n"
 #else
@@ -17,12 +18,15 @@ asm(POMELUND_READ_ONLY_SECTION ".balign 4096\n"
                                ".globl pomelund_picture_data\n"
                                "pomelund_picture_data:\n"
                                ".incbin \"" POMELUND_PICTURE_DATA "\"\n"
-                               ".globl pomelund_picture_data_end\n"
                                "pomelund_picture_data_end:\n"
+                               ".balign 8\n"
+                               ".globl pomelund_picture_data_size\n"
+                               "pomelund_picture_data_size:\n"
+                               ".quad pomelund_picture_data_end - pomelund_picture_data\n"
                                ".text\n");
 
 extern "C" const uchar pomelund_picture_data[];
-extern "C" const uchar pomelund_picture_data_end[];
+extern "C" const quint64 pomelund_picture_data_size;
 
 namespace {
 const bool registered = QResource::registerResource(pomelund_picture_data);
@@ -31,5 +35,5 @@ const bool registered = QResource::registerResource(pomelund_picture_data);
 QByteArrayView pictureData()
 {
     Q_ASSERT(registered);
-    return { pomelund_picture_data, pomelund_picture_data_end - pomelund_picture_data };
+    return { pomelund_picture_data, qsizetype(pomelund_picture_data_size) };
 }
