@@ -37,11 +37,7 @@ int main(int argc, char **argv)
     const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
-    // The window first; then the choice of the sound player, and every picture decoded once, so that no board
-    // and no scene waits for its first decoding.
-    QTimer::singleShot(0, &game, [&sound, &resources] {
-        sound.open();
-        resources.decodeAllPictures();
-    });
+    // The window first; then the choice of the sound player.
+    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
     return app.exec();
 }
