@@ -189,10 +189,14 @@ void Form2::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
+// Clipped to the scene, where no opaque control lies, what is drawn is one rectangle, whose rows Qt copies as they
+// are; through the holes the labels make in the window's region it would blend them span by span, and start a
+// pool of threads to do it.
 void Form2::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    painter.setClipRect(QRect(QPoint(0, 0), m_scene.deviceIndependentSize().toSize()));
     painter.drawPixmap(0, 0, m_scene);
 }
 
