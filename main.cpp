@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -37,7 +36,6 @@ int main(int argc, char **argv)
     const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
-    // The window first; then the choice of the sound player.
-    QTimer::singleShot(0, &game, [&sound] { sound.open(); });
+    sound.openAtFirstPress();
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 
 namespace {
@@ -238,6 +239,21 @@ private Q_SLOTS:
         QCOMPARE(player.open(), chosen);
         player.play(m_resources.sound(ResourceId::RightSound), PlayMode::Wait);
         QCOMPARE(player.open(), chosen);
+    }
+
+    // A program that plays nothing asks for no player: the choice is made at the first press of a mouse button,
+    // before the click it may bring.
+    void playerIsChosenAtTheFirstPress()
+    {
+        const EnvironmentSet noServer("PULSE_SERVER", m_home.filePath(QStringLiteral("no-server")).toLocal8Bit());
+        const EnvironmentSet driver("SDL_AUDIODRIVER", "none");
+        SystemSoundPlayer player;
+        player.openAtFirstPress();
+        QWidget window;
+        QCoreApplication::processEvents();
+        QCOMPARE(player.backend(), SoundBackend::None);
+        QTest::mousePress(&window, Qt::LeftButton);
+        QCOMPARE(player.backend(), SoundBackend::Silent);
     }
 
     void silentPlayerKeepsTheTiming_data()
