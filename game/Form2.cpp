@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -198,6 +199,16 @@ void Form2::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRect(QRect(QPoint(0, 0), m_scene.deviceIndependentSize().toSize()));
     painter.drawPixmap(0, 0, m_scene);
+    // Once the scene and the pictures over it are drawn, their pixels are on the screen.
+    if (!std::exchange(m_releasingPictures, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_releasingPictures = false;
+                m_services.resources.releasePictures();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // The window's outer size, frame included, is 640 x 447 at (100, 67), or as near as the screen allows.

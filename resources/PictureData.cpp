@@ -3,6 +3,8 @@
 
 #include "resources/PictureData.h"
 
+#include "platform/ResidentMemory.h"
+
 #include <QResource>
 #include <algorithm>
 
@@ -66,4 +68,10 @@ QImage storedPicture(QStringView path, qreal pixelRatio)
     QImage image(picture->rows, picture->width, picture->height, qsizetype(picture->width) * 4, QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     return image;
+}
+
+void releaseStoredPictures()
+{
+    for (const StoredPicture &picture : storedPictures)
+        ResidentMemory::releaseFilePages({ picture.rows, qsizetype(picture.bytes) });
 }

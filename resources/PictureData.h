@@ -13,3 +13,7 @@
 // to the logical pixel, drawn straight from the program's own read-only pages: nothing is decoded or copied,
 // and the system may drop the pages and read them again from the program's file. Null for any other path.
 QImage storedPicture(QStringView path, qreal pixelRatio);
+
+// Gives back the pages of every stored picture the program has touched: a picture drawn again is read in again
+// from the program's file.
+void releaseStoredPictures();

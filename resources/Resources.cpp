@@ -66,6 +66,11 @@ QPixmap Resources::icon() const
     return bitmap(QStringLiteral("icon.bmp"));
 }
 
+void Resources::releasePictures() const
+{
+    releaseStoredPictures();
+}
+
 QPixmap Resources::bitmap(const QString &name) const
 {
     if (m_pixelRatio > 1) {

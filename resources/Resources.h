@@ -23,6 +23,9 @@ public:
     QPixmap picture(int id) const;
     QByteArray sound(int id) const; // the whole RIFF file, header included
     QPixmap icon() const; // the program's 32 x 32 icon
+    // Gives back the memory of the built-in pictures drawn so far: a picture on the screen needs its pixels again
+    // only when it is drawn again, and then they are read in again from the program's file.
+    void releasePictures() const;
 
 private:
     QPixmap bitmap(const QString &name) const;
