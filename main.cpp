@@ -27,7 +27,6 @@ int main(int argc, char **argv)
     // waits.
     QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
-    installSongFont();
 
     Resources resources;
     SystemSoundPlayer sound;
@@ -36,6 +35,9 @@ int main(int argc, char **argv)
     const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
+    // Once the window is on its way: the font set-up reads the system's font configuration, which the window
+    // needs only to draw its first text.
+    installSongFont();
     sound.openAtFirstPress();
     return app.exec();
 }
