@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -28,7 +27,6 @@ int main(int argc, char **argv)
     // waits.
     QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
-    installSongFont();
 
     Resources resources;
     SystemSoundPlayer sound;
@@ -37,11 +35,9 @@ int main(int argc, char **argv)
     const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
     Form2 game({ resources, sound, timers, random, leaderboardFolder });
     game.show();
-    // The window first; then the choice of the sound player, and every picture decoded once, so that no board
-    // and no scene waits for its first decoding.
-    QTimer::singleShot(0, &game, [&sound, &resources] {
-        sound.open();
-        resources.decodeAllPictures();
-    });
+    // Once the window is on its way: the font set-up reads the system's font configuration, which the window
+    // needs only to draw its first text.
+    installSongFont();
+    sound.openAtFirstPress();
     return app.exec();
 }

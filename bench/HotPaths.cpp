@@ -3,10 +3,9 @@
 
 // The game's hot paths. Each runs within one event of the user-interface thread, so each must stay well under
 // one 20 ms clock tick. Time is virtual and sounds are recorded, not played: what is measured is the handlers'
-// own work, never the length of a sound played in wait mode. Qt keeps every picture it has read from a file in
-// its pixmap cache, so a picture is decoded only the first time it shows; the "Cold" cases empty that cache
-// before each run. The program decodes every picture once just after its window shows (DecodeAllPictures), so
-// in play every case is warm.
+// own work, never the length of a sound played in wait mode. No picture is decoded: each is drawn from the rows
+// the build stored in the program, so the "Cold" cases, which empty Qt's pixmap cache before each run, cost what
+// the others do.
 #include "bench/BenchGame.h"
 #include "game/GameState.h"
 #include "resources/ResourceIds.h"
@@ -72,8 +71,7 @@ void enterPauseBeforeNextLevel(RunningGame &run)
     form.Timer2.start();
 }
 
-// The end of the pause before a board of the next level: as above, on the next level's scene, which the pause's
-// first ticks decoded (on a dense screen only the scene shown is kept decoded besides).
+// The end of the pause before a board of the next level: as above, on the next level's scene.
 void SetupBoardAtLevelChange(benchmark::State &bench, bool)
 {
     RunningGame run;
@@ -84,29 +82,6 @@ void SetupBoardAtLevelChange(benchmark::State &bench, bool)
         run.clock.advance(5 * tick);
         bench.ResumeTiming();
         run.clock.advance(tick);
-    }
-}
-
-// One of the pause's ticks before a board of the next level that decode a part of that level's scene, each
-// iteration the next of them; the pause's other ticks run untimed.
-void PauseTickAtLevelChange(benchmark::State &bench, bool)
-{
-    RunningGame run;
-    const int tick = run.game.form->Timer2.interval();
-    int decodingTick = 0;
-    for (auto _ : bench) {
-        if (decodingTick == 0) {
-            bench.PauseTiming();
-            enterPauseBeforeNextLevel(run);
-            bench.ResumeTiming();
-        }
-        run.clock.advance(tick);
-        if (++decodingTick == Resources::ScenePreparationSteps) {
-            bench.PauseTiming();
-            run.clock.advance((6 - decodingTick) * tick);
-            decodingTick = 0;
-            bench.ResumeTiming();
-        }
     }
 }
 
@@ -135,16 +110,6 @@ void LoadScene(benchmark::State &bench, bool cold)
     }
 }
 
-// What the program does once, just after its window shows: every picture decoded into the pixmap cache.
-void DecodeAllPictures(benchmark::State &bench, bool)
-{
-    RunningGame run;
-    for (auto _ : bench) {
-        emptyPixmapCache(bench, true);
-        run.game.resources.decodeAllPictures();
-    }
-}
-
 double minimum(const std::vector<double> &runs)
 {
     return *std::min_element(runs.begin(), runs.end());
@@ -165,10 +130,8 @@ int main(int argc, char **argv)
     for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
              Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
              Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange, false },
-             Case { "PauseTickAtLevelChange", &PauseTickAtLevelChange, false },
              Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
-             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true },
-             Case { "DecodeAllPictures", &DecodeAllPictures, true } })
+             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true } })
         benchmark::RegisterBenchmark(name, function, cold)
             ->Unit(benchmark::kMillisecond)
             ->ComputeStatistics("min", minimum)

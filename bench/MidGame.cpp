@@ -20,7 +20,6 @@ int main(int argc, char **argv)
     game.form->show();
     QTimer::singleShot(0, game.form.get(), [&sound, &game] {
         sound.open();
-        game.resources.decodeAllPictures();
         game.startGame();
     });
     return app.exec();

@@ -48,7 +48,6 @@ int main(int argc, char **argv)
     game.form->show();
     QTimer::singleShot(0, game.form.get(), [&] {
         sound.open();
-        game.resources.decodeAllPictures();
         QApplication::processEvents();
         if (state == QLatin1String("pause")) {
             game.startGame();

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -189,11 +190,25 @@ void Form2::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
+// Clipped to the scene, where no opaque control lies, what is drawn is one rectangle, whose rows Qt copies as they
+// are; through the holes the labels make in the window's region it would blend them span by span, and start a
+// pool of threads to do it.
 void Form2::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    painter.setClipRect(QRect(QPoint(0, 0), m_scene.deviceIndependentSize().toSize()));
     painter.drawPixmap(0, 0, m_scene);
+    // Once the scene and the pictures over it are drawn, their pixels are on the screen.
+    if (!std::exchange(m_releasingPictures, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_releasingPictures = false;
+                m_services.resources.releasePictures();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // The window's outer size, frame included, is 640 x 447 at (100, 67), or as near as the screen allows.

@@ -109,4 +109,5 @@ private:
     WindowGate m_inputGate { *this }; // held by the instructions and the leaderboard while they are open
     QPixmap m_scene;
     int m_sceneId = 0;
+    bool m_releasingPictures = false; // their memory is given back once the painting in course is over
 };

@@ -4,7 +4,6 @@
 // The question clock, the pause between boards and the speaking face.
 #include "game/Form2.h"
 #include "resources/ResourceIds.h"
-#include "resources/Resources.h"
 
 namespace {
 constexpr int TicksPerQuestion = 50;
@@ -24,10 +23,6 @@ void Form2::Timer2_Timer()
 {
     // The pause lasts six ticks of 500 ms.
     nPause = int16_t(nPause + 1);
-    // A board that raised the level is followed by the new level's scene: decoded in the pause's first ticks,
-    // a part at each, the board set-up at the pause's end finds it ready.
-    if (nPause <= Resources::ScenePreparationSteps)
-        m_services.resources.prepareScene(ResourceId::SceneBase + std::min<int16_t>(nLevel, 3));
     if (nPause <= 5)
         return;
     // Clear the old board away and build the next one on the scene of the current level.

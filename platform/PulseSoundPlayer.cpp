@@ -3,6 +3,7 @@
 
 #include "platform/PulseSoundPlayer.h"
 
+#include "platform/PulseLibrary.h"
 #include "platform/WavFormat.h"
 
 #include <pulse/pulseaudio.h>
@@ -62,6 +63,8 @@ bool PulseSoundPlayer::open()
 {
     if (m_loop != nullptr)
         return streamUsable();
+    if (!PulseLibrary::load())
+        return false;
     m_loop = pa_threaded_mainloop_new();
     if (m_loop == nullptr)
         return false;

@@ -12,7 +12,4 @@ namespace ResidentMemory {
 void releaseFilePages(QByteArrayView data);
 // The heap's free memory, kept by the allocator for the next allocation.
 void trimHeap();
-// Large blocks, such as a picture's pixels, each in pages of its own that go back to the system when the block
-// is freed, rather than in the heap, where a freed block may stay resident among blocks still used.
-void keepLargeBlocksApart();
 } // namespace ResidentMemory

@@ -22,11 +22,3 @@ void ResidentMemory::trimHeap()
     malloc_trim(0);
 #endif
 }
-
-void ResidentMemory::keepLargeBlocksApart()
-{
-#ifdef __GLIBC__
-    // glibc's default, 128 KiB, fixed: left alone, it rises to the size of any such block once it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}

@@ -16,7 +16,3 @@ void ResidentMemory::trimHeap()
 {
     _heapmin();
 }
-
-// The Windows heap allocates large blocks apart already.
-void ResidentMemory::keepLargeBlocksApart()
-{ }

@@ -3,33 +3,24 @@
 
 #include "platform/SdlLibrary.h"
 
-#include <dlfcn.h>
-#include <optional>
+#include "platform/SharedLibrary.h"
 
 namespace {
 
-template <typename Function> bool lookUp(void *library, const char *name, Function &function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 std::optional<SdlLibrary> loadSdl()
 {
-    void *library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        return std::nullopt;
+    SharedLibrary library("libSDL2-2.0.so.0");
     SdlLibrary sdl {};
-    const bool complete = lookUp(library, "SDL_SetHint", sdl.SetHint)
-        && lookUp(library, "SDL_InitSubSystem", sdl.InitSubSystem)
-        && lookUp(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
-        && lookUp(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
-        && lookUp(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
-        && lookUp(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
-        && lookUp(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
-        && lookUp(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)
-        && lookUp(library, "SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
-    if (!complete)
+    library.lookUp("SDL_SetHint", sdl.SetHint);
+    library.lookUp("SDL_InitSubSystem", sdl.InitSubSystem);
+    library.lookUp("SDL_QuitSubSystem", sdl.QuitSubSystem);
+    library.lookUp("SDL_OpenAudioDevice", sdl.OpenAudioDevice);
+    library.lookUp("SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+    library.lookUp("SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+    library.lookUp("SDL_LockAudioDevice", sdl.LockAudioDevice);
+    library.lookUp("SDL_UnlockAudioDevice", sdl.UnlockAudioDevice);
+    library.lookUp("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
+    if (!library.complete())
         return std::nullopt;
     return sdl;
 }
@@ -38,6 +29,5 @@ std::optional<SdlLibrary> loadSdl()
 
 const SdlLibrary *SdlLibrary::load()
 {
-    static const std::optional<SdlLibrary> sdl = loadSdl();
-    return sdl ? &*sdl : nullptr;
+    return lookedUpOnce<SdlLibrary, loadSdl>();
 }

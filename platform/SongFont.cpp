@@ -10,6 +10,7 @@ const QString SongFamily = QStringLiteral("宋体");
 void installSongFont()
 {
     QFont::insertSubstitutions(SongFamily, songSubstitutes());
+    installCompiledInFace();
 }
 
 QFont songFont(int pointSize)

@@ -12,6 +12,8 @@ void installSongFont();
 QFont songFont(int pointSize); // bold
 
 // The platform's part (SongFont_posix.cpp, SongFont_windows.cpp): the installed faces that stand in for "宋体",
-// best first, and how a bold text is drawn from them.
+// best first; what the program brings of that face itself, installed here; and how a bold text is drawn from
+// them.
 QStringList songSubstitutes();
+void installCompiledInFace();
 void makeBold(QFont &font);

@@ -11,6 +11,10 @@ QStringList songSubstitutes()
         QStringLiteral("Noto Serif CJK SC") };
 }
 
+// Windows has its own Song face.
+void installCompiledInFace()
+{ }
+
 // The system draws the bold of a face that has none, as SimSun has none.
 void makeBold(QFont &font)
 {

@@ -5,7 +5,37 @@
 
 #include "platform/SilentSoundPlayer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <cstdio>
+
+namespace {
+
+// Opens the player at the first press of a mouse button that the program receives, and then looks no more.
+class FirstPress : public QObject
+{
+public:
+    explicit FirstPress(SystemSoundPlayer &player)
+        : m_player(player)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            m_player.open();
+        }
+        return false;
+    }
+
+private:
+    SystemSoundPlayer &m_player;
+};
+
+} // namespace
 
 SystemSoundPlayer::SystemSoundPlayer() = default;
 SystemSoundPlayer::~SystemSoundPlayer() = default;
@@ -15,6 +45,11 @@ SoundBackend SystemSoundPlayer::open()
     if (m_backend == SoundBackend::None)
         choose();
     return m_backend;
+}
+
+void SystemSoundPlayer::openAtFirstPress()
+{
+    m_firstPress = std::make_unique<FirstPress>(*this);
 }
 
 void SystemSoundPlayer::play(const QByteArray &wav, PlayMode mode)

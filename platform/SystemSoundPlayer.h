@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QObject;
+
 // Which player the program plays through.
 enum class SoundBackend {
     None, // not chosen yet
@@ -28,6 +30,9 @@ public:
     // Chooses the player, at the first request if not before: asking for a sound server can take a while,
     // which the program spends after its window is on screen.
     SoundBackend open();
+    // Chooses it at the first press of a mouse button anywhere in the program, before the click that may ask
+    // for a sound: a program that plays nothing never loads a sound library nor asks a server.
+    void openAtFirstPress();
     SoundBackend backend() const { return m_backend; }
     void play(const QByteArray &wav, PlayMode mode) override;
 
@@ -38,4 +43,5 @@ private:
 
     std::unique_ptr<SoundPlayer> m_player;
     SoundBackend m_backend = SoundBackend::None;
+    std::unique_ptr<QObject> m_firstPress; // watches the program's events until then
 };

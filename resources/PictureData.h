@@ -3,9 +3,17 @@
 
 #pragma once
 
-#include <QByteArrayView>
+#include <QImage>
+#include <QStringView>
 
-// The pictures' resource data as rcc wrote it, uncompressed, placed in the program as it is and registered under
-// :/pomelund before main runs. Pictures are decoded straight from these pages, which the program maps from its
-// own file; once decoded, the pages can be given back.
-QByteArrayView pictureData();
+// The pictures as they are placed in the program: the BMPs of the catalogue, registered under :/pomelund before
+// main runs, and beside them each picture's rows as the screen takes them (QImage::Format_RGB32, top-down).
+
+// The picture at a BMP's path in the catalogue (":/pomelund/bitmap@2x/200.bmp"), of pixelRatio device pixels
+// to the logical pixel, drawn straight from the program's own read-only pages: nothing is decoded or copied,
+// and the system may drop the pages and read them again from the program's file. Null for any other path.
+QImage storedPicture(QStringView path, qreal pixelRatio);
+
+// Gives back the pages of every stored picture the program has touched: a picture drawn again is read in again
+// from the program's file.
+void releaseStoredPictures();

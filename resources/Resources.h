@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "resources/BmpDecoder.h"
-
 #include <QByteArray>
 #include <QPixmap>
 #include <QString>
@@ -12,7 +10,8 @@
 // The catalogue of built-in texts, pictures and sounds. Every call fetches the resource afresh from the data
 // compiled into the program; a missing id yields a null string, a null pixmap or an empty byte array.
 // Pictures keep their size in logical pixels; on a screen of more than one device pixel per logical pixel they
-// come from rasters drawn at twice the size, so they stay crisp.
+// come from rasters drawn at twice the size, so they stay crisp. A built-in picture needs no decoding: it is
+// drawn from the rows the build stored in the program in the screen's own form.
 class Resources
 {
 public:
@@ -24,32 +23,13 @@ public:
     QPixmap picture(int id) const;
     QByteArray sound(int id) const; // the whole RIFF file, header included
     QPixmap icon() const; // the program's 32 x 32 icon
-    // Decodes every picture once, so that Qt's pixmap cache holds them all before a board or scene needs one.
-    // On a dense screen the scenes are left out: four of them would take 12 MiB, so only the scene last shown
-    // is kept, and another is decoded when it is first asked for.
-    void decodeAllPictures() const;
-    // Decodes a part of scene id ahead of its showing, so that whatever shows it first does not wait for it and
-    // no step takes long: ScenePreparationSteps calls decode all of it. Only a dense screen's scenes need it:
-    // what is decoded is kept beside the scene shown until picture() is asked for it, which decodes what is
-    // left.
-    void prepareScene(int id) const;
-    static constexpr int ScenePreparationSteps = 4;
+    // Gives back the memory of the built-in pictures drawn so far: a picture on the screen needs its pixels again
+    // only when it is drawn again, and then they are read in again from the program's file.
+    void releasePictures() const;
 
 private:
     QPixmap bitmap(const QString &name) const;
-    QPixmap sharpScene(int id) const;
-    bool keepsOneScene() const { return m_pixelRatio > 1; }
 
     QString m_root;
     qreal m_pixelRatio;
-    mutable int m_sceneId = 0;
-    mutable QPixmap m_scene;
-    struct SceneInPreparation
-    {
-        int id = 0;
-        BmpPicture source;
-        QImage image;
-        int rows = 0; // decoded from the top
-    };
-    mutable SceneInPreparation m_nextScene;
 };

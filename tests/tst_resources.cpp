@@ -4,7 +4,7 @@
 // The built-in catalogue: every id present, with its size, format and length, and nothing else; and the WAV
 // parser the players read its sounds with.
 #include "platform/WavFormat.h"
-#include "resources/BmpDecoder.h"
+#include "resources/PictureData.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "tests/MonitorSamples.h"
@@ -149,56 +149,30 @@ private Q_SLOTS:
         }
     }
 
-    // A dense screen's scene prepared ahead, wholly, in part or not at all, is the scene decoded at once.
-    void aPreparedSceneIsTheSceneDecodedAtOnce_data()
+    void picturesAreDrawnFromTheProgramsOwnRows_data()
     {
-        QTest::addColumn<int>("steps");
-        QTest::newRow("none") << 0;
-        QTest::newRow("one") << 1;
-        QTest::newRow("all but one") << Resources::ScenePreparationSteps - 1;
-        QTest::newRow("all") << Resources::ScenePreparationSteps;
+        QTest::addColumn<int>("id");
+        QTest::addColumn<qreal>("pixelRatio");
+        for (qreal pixelRatio : { 1.0, 1.5, 2.0 }) {
+            QTest::addRow("scene 200 at %g", pixelRatio) << int(ResourceId::SceneBase) << pixelRatio;
+            QTest::addRow("word 101 at %g", pixelRatio) << 101 << pixelRatio;
+            QTest::addRow("face 204 at %g", pixelRatio) << int(ResourceId::FaceBase) << pixelRatio;
+        }
     }
-    void aPreparedSceneIsTheSceneDecodedAtOnce()
+    // A built-in picture is drawn from the rows stored in the program, in the screen's form: no copy of its
+    // pixels is made, at any scale.
+    void picturesAreDrawnFromTheProgramsOwnRows()
     {
-        QFETCH(int, steps);
-        const Resources dense(QStringLiteral(":/pomelund"), 2);
-        QVERIFY(!dense.picture(ResourceId::SceneBase).isNull());
-        for (int step = 0; step < steps; ++step)
-            dense.prepareScene(ResourceId::SceneBase + 1);
-        const QPixmap scene = dense.picture(ResourceId::SceneBase + 1);
-        QCOMPARE(scene.devicePixelRatio(), 2.0);
-        QCOMPARE(
-            scene.toImage(), Resources(QStringLiteral(":/pomelund"), 2).picture(ResourceId::SceneBase + 1).toImage());
-    }
-
-    // The picture decoder takes only the form the rasterizer writes, and only whole: anything else is left to
-    // Qt's reader.
-    void decoderRefusesOtherForms_data()
-    {
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<int>("length");
-        const int info = 14;
-        QTest::newRow("cut short") << 0 << QByteArray() << 14 + 40 + 16 * 3 * 16 - 1;
-        QTest::newRow("no BMP") << 0 << QByteArray("BN") << -1;
-        QTest::newRow("top-down rows") << info + 8 << QByteArray::fromHex("f0ffffff") << -1;
-        QTest::newRow("no width") << info + 4 << QByteArray::fromHex("00000000") << -1;
-        QTest::newRow("32 bits a pixel") << info + 14 << QByteArray::fromHex("2000") << -1;
-        QTest::newRow("run-length encoded") << info + 16 << QByteArray::fromHex("01000000") << -1;
-        QTest::newRow("pixels before the header's end") << 10 << QByteArray::fromHex("10000000") << -1;
-    }
-    void decoderRefusesOtherForms()
-    {
-        QFETCH(int, offset);
-        QFETCH(QByteArray, value);
-        QFETCH(int, length);
-        QByteArray ball = rawBitmap(QStringLiteral("bitmap"), ResourceId::Ball);
-        const auto decode = [](const QByteArray &bmp, qsizetype size) {
-            return BmpPicture(reinterpret_cast<const uchar *>(bmp.constData()), size).decode();
-        };
-        QVERIFY(!decode(ball, ball.size()).isNull());
-        ball.replace(offset, value.size(), value);
-        QVERIFY(decode(ball, length < 0 ? ball.size() : length).isNull());
+        QFETCH(int, id);
+        QFETCH(qreal, pixelRatio);
+        const QString folder = pixelRatio > 1 ? QStringLiteral("bitmap@2x") : QStringLiteral("bitmap");
+        const qreal stored = pixelRatio > 1 ? 2 : 1;
+        const QImage rows = storedPicture(QStringLiteral(":/pomelund/%1/%2.bmp").arg(folder).arg(id), stored);
+        QVERIFY(!rows.isNull());
+        const QImage drawn = Resources(QStringLiteral(":/pomelund"), pixelRatio).picture(id).toImage();
+        QCOMPARE(drawn.format(), QImage::Format_RGB32);
+        QCOMPARE(drawn.devicePixelRatio(), stored);
+        QCOMPARE(drawn.constBits(), rows.constBits());
     }
 
     // The program's icon is 32 x 32.

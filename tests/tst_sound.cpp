@@ -12,6 +12,8 @@
 #include "tests/SoundPlayerContract.h"
 
 #include <QTest>
+#include <QWidget>
+#include <functional>
 
 class SoundTest : public SoundPlayerContract
 {
@@ -55,6 +57,21 @@ private Q_SLOTS:
         QCOMPARE(player.open(), chosen);
         player.play(m_resources.sound(ResourceId::RightSound), PlayMode::Wait);
         QCOMPARE(player.open(), chosen);
+    }
+
+    // A program that plays nothing asks for no player: the choice is made at the first press of a mouse button,
+    // before the click it may bring.
+    void playerIsChosenAtTheFirstPress()
+    {
+        const EnvironmentSet noServer("PULSE_SERVER", "unix:/nonexistent");
+        const EnvironmentSet driver("SDL_AUDIODRIVER", "none");
+        SystemSoundPlayer player;
+        player.openAtFirstPress();
+        QWidget window;
+        QCoreApplication::processEvents();
+        QCOMPARE(player.backend(), SoundBackend::None);
+        QTest::mousePress(&window, Qt::LeftButton);
+        QCOMPARE(player.backend(), SoundBackend::Silent);
     }
 
     void silentPlayerKeepsTheTiming_data()

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build-time rasterizer: draws one SVG at its exact pixel size, times SCALE, into a 24-bit uncompressed
-// bottom-up BMP. SCALE 1 makes the pictures the game draws; SCALE 2 makes them for screens of twice the density.
+// bottom-up BMP, and the same picture as the screen takes it: 32-bit rows, top-down, as QImage::Format_RGB32 lays
+// them out, with nothing before or after them. SCALE 1 makes the pictures the game draws; SCALE 2 makes them for
+// screens of twice the density.
 //
-//   pomelund_rasterize SCALE IN.svg OUT.bmp WIDTH HEIGHT            the whole drawing
-//   pomelund_rasterize SCALE IN.svg OUT.bmp WIDTH HEIGHT X Y W H    a speaking face: the drawing with its layer
-//                                                                   "mouth-open" shown instead of
-//                                                                   "mouth-closed", cut out at X, Y, W x H
+//   pomelund_rasterize SCALE IN.svg OUT.bmp OUT.rgb32 WIDTH HEIGHT            the whole drawing
+//   pomelund_rasterize SCALE IN.svg OUT.bmp OUT.rgb32 WIDTH HEIGHT X Y W H    a speaking face: the drawing with
+//                                                                             its layer "mouth-open" shown
+//                                                                             instead of "mouth-closed", cut
+//                                                                             out at X, Y, W x H
 #include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
@@ -63,20 +66,20 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.size() != 5 && args.size() != 9)
-        return fail(QStringLiteral("usage: SCALE IN.svg OUT.bmp WIDTH HEIGHT [X Y W H]"));
+    if (args.size() != 6 && args.size() != 10)
+        return fail(QStringLiteral("usage: SCALE IN.svg OUT.bmp OUT.rgb32 WIDTH HEIGHT [X Y W H]"));
     const int scale = args.takeFirst().toInt();
 
     QFile input(args[0]);
     if (!input.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read ") + args[0]);
     QByteArray svg = input.readAll();
-    const bool face = args.size() == 8;
+    const bool face = args.size() == 9;
     if (face && !openMouth(svg))
         return fail(args[0] + QStringLiteral(" has no layers \"mouth-open\" and \"mouth-closed\""));
 
     QSvgRenderer renderer(svg);
-    const QSize size(args[2].toInt(), args[3].toInt());
+    const QSize size(args[3].toInt(), args[4].toInt());
     if (!renderer.isValid())
         return fail(args[0] + QStringLiteral(" is not a valid SVG"));
     if (renderer.defaultSize() != size)
@@ -92,8 +95,13 @@ int main(int argc, char **argv)
 
     if (face)
         image = image.copy(
-            args[4].toInt() * scale, args[5].toInt() * scale, args[6].toInt() * scale, args[7].toInt() * scale);
+            args[5].toInt() * scale, args[6].toInt() * scale, args[7].toInt() * scale, args[8].toInt() * scale);
     if (!image.convertToFormat(QImage::Format_RGB888).save(args[1], "BMP"))
         return fail(QStringLiteral("cannot write ") + args[1]);
+    QFile rows(args[2]);
+    const auto bytes = qint64(image.sizeInBytes());
+    if (!rows.open(QIODevice::WriteOnly)
+        || rows.write(reinterpret_cast<const char *>(image.constBits()), bytes) != bytes || !rows.flush())
+        return fail(QStringLiteral("cannot write ") + args[2]);
     return 0;
 }
