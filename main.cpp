@@ -5,9 +5,9 @@
 #include "game/Form2.h"
 #include "game/RandomSource.h"
 #include "leaderboard/RankFolder.h"
-#include "platform/AppFolders.h"
 #include "platform/SongFont.h"
 #include "platform/SystemSoundPlayer.h"
+#include "platform/core/AppFolders.h"
 #include "resources/Resources.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "controls/PlainWindow.h"
 #include "controls/WindowGate.h"
 #include "leaderboard/Form3Controls.h"
-#include "platform/ResidentMemory.h"
 #include "platform/SoundPlayer.h"
+#include "platform/core/ResidentMemory.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 

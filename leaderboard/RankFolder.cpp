@@ -3,8 +3,8 @@
 
 #include "leaderboard/RankFolder.h"
 
-#include "platform/AppFolders.h"
-#include "platform/SafeFile.h"
+#include "platform/core/AppFolders.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

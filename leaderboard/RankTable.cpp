@@ -3,8 +3,8 @@
 
 #include "leaderboard/RankTable.h"
 
-#include "platform/GbkCodec.h"
-#include "platform/SafeFile.h"
+#include "platform/core/GbkCodec.h"
+#include "platform/core/SafeFile.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "platform/PulseSoundPlayer.h"
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <pulse/pulseaudio.h>
 

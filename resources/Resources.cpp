@@ -3,7 +3,7 @@
 
 #include "resources/Resources.h"
 
-#include "platform/ResidentMemory.h"
+#include "platform/core/ResidentMemory.h"
 #include "resources/BmpDecoder.h"
 #include "resources/PictureData.h"
 #include "resources/ResourceIds.h"

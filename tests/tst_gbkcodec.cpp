@@ -3,7 +3,7 @@
 
 // The leaderboard file's GBK, whichever converter the platform has (Qt's, or code page 936 on Windows), against
 // bytes iconv made.
-#include "platform/GbkCodec.h"
+#include "platform/core/GbkCodec.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // The leaderboard file against what POSIX lets anyone put in its place or do to a writer: links, FIFOs,
 // sockets, devices, a full disk, a crash in the middle of a write, and temporary files left behind.
 #include "leaderboard/RankTable.h"
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // change, else in the per-user data folder.
 #include "leaderboard/RankFolder.h"
 #include "leaderboard/RankTable.h"
-#include "platform/AppFolders.h"
+#include "platform/core/AppFolders.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QCoreApplication>

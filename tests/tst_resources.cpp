@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The built-in catalogue: every id present, with its size, format and length, and nothing else.
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 #include "resources/BmpDecoder.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"

@@ -6,7 +6,7 @@
 #include "platform/PulseSoundPlayer.h"
 #include "platform/SilentSoundPlayer.h"
 #include "platform/SystemSoundPlayer.h"
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "tests/MonitorSamples.h"

@@ -4,8 +4,8 @@
 // Where the leaderboard lives on Windows: per user in the roaming application data, and a program started from
 // the folder its installer recorded in the registry counts as installed.
 #include "leaderboard/RankFolder.h"
-#include "platform/AppFolders.h"
-#include "platform/SafeFile.h"
+#include "platform/core/AppFolders.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDir>
 #include <QSettings>

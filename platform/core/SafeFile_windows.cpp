@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SafeFile.h"
-#include "platform/SafeFileNames.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/SafeFileNames.h"
 
 #include <QDir>
 #include <windows.h>
