@@ -4,8 +4,7 @@
 #include "platform/SystemSoundPlayer.h"
 
 #include "platform/SilentSoundPlayer.h"
-
-#include <cstdio>
+#include "platform/SoundLog.h"
 
 SystemSoundPlayer::SystemSoundPlayer() = default;
 SystemSoundPlayer::~SystemSoundPlayer() = default;
@@ -31,6 +30,6 @@ void SystemSoundPlayer::use(std::unique_ptr<SoundPlayer> player, SoundBackend ba
 
 void SystemSoundPlayer::useSilence()
 {
-    std::fprintf(stderr, "pomelund: no sound device; the game goes on without sound\n");
+    qCWarning(lcSound, "no sound device; the game goes on without sound");
     use(std::make_unique<SilentSoundPlayer>(), SoundBackend::Silent);
 }
