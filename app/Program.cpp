@@ -24,7 +24,7 @@ std::unique_ptr<QApplication> Program::makeApplication(int &argc, char **argv)
     // waits.
     QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
-    installSongFont();
+    SongFont::install();
     return app;
 }
 

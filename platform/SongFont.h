@@ -8,10 +8,14 @@
 
 // The game's captions use the Song face "宋体". It is mapped once to the closest installed Song face, so that
 // Chinese text shows on machines that have no SimSun.
-void installSongFont();
-QFont songFont(int pointSize); // bold
+namespace SongFont {
+
+void install();
+QFont font(int pointSize); // bold
 
 // The platform's part (SongFont_posix.cpp, SongFont_windows.cpp): the installed faces that stand in for "宋体",
 // best first, and how a bold text is drawn from them.
-QStringList songSubstitutes();
+QStringList substitutes();
 void makeBold(QFont &font);
+
+} // namespace SongFont

@@ -205,8 +205,8 @@ private Q_SLOTS:
     // bolder than the plain texts, and only that face's file is mapped.
     void boldCaptionsComeFromThePlainFace()
     {
-        installSongFont();
-        const QFont bold = songFont(12);
+        SongFont::install();
+        const QFont bold = SongFont::font(12);
         QFont plain = bold;
         plain.setBold(false);
         auto drawn = [](const QFont &font) {
