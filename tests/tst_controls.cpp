@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The platform layer: virtual time, timers, the test sound player and control arrays.
+// What the windows are built on: the timers on virtual and on real time, the program's chance, the recording
+// sound player, control arrays, a window's place on the screen, and the Song face of the captions.
 #include "controls/ControlArray.h"
 #include "controls/PictureBox.h"
 #include "controls/QtTimerDriver.h"
@@ -22,7 +23,7 @@
 #include <QTest>
 #include <chrono>
 
-class PlatformTest : public QObject
+class ControlsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -269,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PlatformTest)
-#include "tst_platform.moc"
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"
