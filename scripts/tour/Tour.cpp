@@ -6,7 +6,6 @@
 //
 //   pomelund_tour start      the window as it opens
 //   pomelund_tour level N    the first board on level N (0..3), while its first word is being spoken
-#include "platform/SongFont.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
