@@ -60,8 +60,8 @@ up_to_three_times() {
 run_wine_e2e() {
     local e2e=$1 wine=$2 program=$3 bitmaps=$4 status=0
     local driver='HKCU\Software\Wine\X11 Driver'
-    up_to_three_times "$e2e" --with "$wine" "$program" "$bitmaps"
-    up_to_three_times "$e2e" --with "$wine" --desktop "$program" "$bitmaps"
+    up_to_three_times "$e2e" --with "$wine" "$program" "$bitmaps" || status=$?
+    up_to_three_times "$e2e" --with "$wine" --desktop "$program" "$bitmaps" || status=$?
     # Wine's desktop process, if reg started one without a display, would keep the program's windows off X.
     "$wine" reg add "$driver" /v Managed /d N /f >/dev/null
     /usr/lib/wine/wineserver -k
