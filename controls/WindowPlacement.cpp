@@ -22,7 +22,7 @@ constexpr char Kept[] = "pomelundScreenKeeper";
 QRect outerOf(const QWidget &window)
 {
     const QWindow *handle = window.windowHandle();
-    return handle ? outerGeometry(*handle) : window.frameGeometry();
+    return handle ? NativeWindow::outerGeometry(*handle) : window.frameGeometry();
 }
 
 int fit(int start, int length, int areaStart, int areaLength)

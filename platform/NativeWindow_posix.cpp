@@ -6,7 +6,7 @@
 #include <QWindow>
 
 // Qt reads the frame from the window manager's frame extents, and again when they change.
-QRect outerGeometry(const QWindow &window)
+QRect NativeWindow::outerGeometry(const QWindow &window)
 {
     return window.frameGeometry();
 }

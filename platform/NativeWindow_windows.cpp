@@ -9,7 +9,7 @@
 // Qt derives the frame from the window's styles, which is not the frame drawn when another one draws it (Wine's
 // own frame, for one): the window's rectangle against its client area's says what it is. Both are in device
 // pixels, the frame added to the client rectangle Qt has in its own pixels.
-QRect outerGeometry(const QWindow &window)
+QRect NativeWindow::outerGeometry(const QWindow &window)
 {
     if (!window.handle())
         return window.frameGeometry();
