@@ -114,13 +114,20 @@ measure_memory() {
     _mib() { awk '{ print $1 / 1024 }' "$results/rss-$1-$2.txt"; }
     for scale in 1 1.5 2; do
         for _ in 1 2 3; do
+            local measuring=()
             _resident_after start "$scale" start "$build/pomelund" &
+            measuring+=($!)
             _resident_after minimal "$scale" start "$bench/pomelund_minimal_window" &
+            measuring+=($!)
             _resident_after midgame "$scale" start "$bench/pomelund_midgame" &
+            measuring+=($!)
             _resident_after pause "$scale" ready "$bench/pomelund_play_to" pause &
+            measuring+=($!)
             _resident_after leaderboard "$scale" ready "$bench/pomelund_play_to" leaderboard &
+            measuring+=($!)
             _resident_after games "$scale" ready "$bench/pomelund_play_to" games 10 &
-            wait
+            measuring+=($!)
+            wait "${measuring[@]}" # not the servers, which run in the background too
         done
     done
     for scale in 1 1.5 2; do
