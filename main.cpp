@@ -1,43 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/Program.h"
 #include "controls/QtTimerDriver.h"
-#include "game/Form2.h"
-#include "game/RandomSource.h"
-#include "leaderboard/RankFolder.h"
-#include "platform/AppFolders.h"
-#include "platform/SongFont.h"
-#include "platform/SystemSoundPlayer.h"
-#include "resources/Resources.h"
-
-#include <QApplication>
-#include <QDir>
 
 int main(int argc, char **argv)
 {
-    // A shell outside a login session, such as a root shell, has no XDG_RUNTIME_DIR; Qt would warn at every start
-    // and then use this same private folder.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QDir::home().dirName();
-        QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    }
-    QApplication app(argc, argv);
-    // A steady cursor in the leaderboard's name box: a blinking one would wake the program twice a second while it
-    // waits.
-    QApplication::setCursorFlashTime(0);
-    QCoreApplication::setApplicationVersion(QStringLiteral(POMELUND_VERSION));
-
-    Resources resources;
-    SystemSoundPlayer sound;
+    const auto app = Program::makeApplication(argc, argv);
+    Program::Services services;
     QtTimerDriver timers;
-    ClockSeededRandom random;
-    const QString leaderboardFolder = RankFolder::choose(QCoreApplication::applicationDirPath(), AppFolders::perUser());
-    Form2 game({ resources, sound, timers, random, leaderboardFolder });
-    game.show();
-    // Once the window is on its way: the font set-up reads the system's font configuration, which the window
-    // needs only to draw its first text.
-    installSongFont();
-    sound.openAtFirstPress();
-    return app.exec();
+    Form2 game(services.forGame(timers, Program::leaderboardFolder()));
+    Program::start(game, services);
+    return app->exec();
 }

@@ -7,6 +7,6 @@
 
 BenchGame::BenchGame(SoundPlayer &sound, TimerDriver &timers)
 {
-    installSongFont();
+    SongFont::install();
     form = std::make_unique<Form2>(Form2::Services { resources, sound, timers, random, folder.path() });
 }

@@ -3,24 +3,24 @@
 
 // The program as main.cpp starts it, played by mouse clicks to a state whose memory is measured, and then left
 // there: it prints "ready" when the state is reached. The game's own timers run on virtual time, so the boards
-// and pauses take no real time; the sounds are the real player's.
+// and pauses take no real time; the sounds are the real player's. Its leaderboard folder is a fresh temporary
+// one.
 //
 //   pomelund_play_to pause          the pause after a board that raised the level, its ticks all but the last
 //   pomelund_play_to leaderboard    one game played to its end, the leaderboard window open
 //   pomelund_play_to games N        N games, each to its leaderboard, which is closed again
-#include "bench/BenchGame.h"
+#include "app/Program.h"
 #include "leaderboard/Form3.h"
-#include "platform/SystemSoundPlayer.h"
 #include "tests/ManualClock.h"
+#include "tests/TestSupport.h"
 
-#include <QApplication>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
 
 // A game with a board finished, which raises the level, and then every life lost on the next board.
-void playGame(BenchGame &game, ManualClock &clock)
+void playGame(GameDriver &game, ManualClock &clock)
 {
     game.startGame();
     game.finishBoard();
@@ -32,8 +32,8 @@ void playGame(BenchGame &game, ManualClock &clock)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
+    const auto app = Program::makeApplication(argc, argv);
+    const QStringList arguments = app->arguments();
     const QString state = arguments.value(1);
     const bool many = state == QLatin1String("games");
     const int games = many ? arguments.value(2).toInt() : 1;
@@ -42,12 +42,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: pomelund_play_to pause | leaderboard | games N\n");
         return 2;
     }
-    SystemSoundPlayer sound;
+    const QTemporaryDir folder;
+    Program::Services services;
     ManualClock clock;
-    BenchGame game(sound, clock);
-    game.form->show();
-    QTimer::singleShot(0, game.form.get(), [&] {
-        sound.open();
+    GameDriver game;
+    game.form = std::make_unique<Form2>(services.forGame(clock, folder.path()));
+    Program::start(*game.form, services, [&] {
         QApplication::processEvents();
         if (state == QLatin1String("pause")) {
             game.startGame();
@@ -65,5 +65,5 @@ int main(int argc, char **argv)
         std::printf("ready\n");
         std::fflush(stdout);
     });
-    return app.exec();
+    return app->exec();
 }

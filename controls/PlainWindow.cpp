@@ -15,7 +15,7 @@ void makePlainWindow(QWidget &window, const QString &caption, QSize clientSize)
     window.setWindowFlags(fixedFrame | Qt::Dialog);
     window.setFixedSize(clientSize);
     window.setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = songFont(9);
+    QFont font = SongFont::font(9);
     font.setBold(false);
     window.setFont(font);
     setWhiteBackground(window);

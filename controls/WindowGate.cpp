@@ -15,7 +15,7 @@ void setWindowEnabled(QWidget &window, bool enabled)
 {
     window.setEnabled(enabled);
     if (QWindow *native = window.windowHandle())
-        setSystemEnabled(*native, enabled);
+        NativeWindow::setSystemEnabled(*native, enabled);
 }
 
 } // namespace

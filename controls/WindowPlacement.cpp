@@ -24,7 +24,7 @@ constexpr char Kept[] = "pomelundScreenKeeper";
 QRectF outerOf(const QWidget &window)
 {
     const QWindow *handle = window.windowHandle();
-    return handle ? outerGeometry(*handle) : QRectF(window.frameGeometry());
+    return handle ? NativeWindow::outerGeometry(*handle) : QRectF(window.frameGeometry());
 }
 
 int fit(int start, int length, int areaStart, int areaLength)
@@ -88,7 +88,7 @@ public:
             return;
         const QScopedValueRollback keeping(m_keeping, true);
         fitOuterSize(m_window, m_outerSize);
-        if (!canPlaceWindows())
+        if (!NativeWindow::canPlaceWindows())
             return;
         if (m_place)
             moveOuterTo(m_window, *std::exchange(m_place, std::nullopt));

@@ -5,7 +5,7 @@
 // confirms a name into a file that another game has changed since the reading: nothing may crash, the rank
 // stays in range, and what is written reads back as it was meant.
 #include "leaderboard/RankTable.h"
-#include "platform/GbkCodec.h"
+#include "platform/core/GbkCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

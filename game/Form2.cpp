@@ -83,10 +83,10 @@ void Form2::layOutControls()
     PicBoy(1).setGeometry(360, 314, 73, 57);
 
     Label3.setGeometry(488, 138, 105, 25);
-    Label3.setFont(songFont(12));
+    Label3.setFont(SongFont::font(12));
     setColours(Label3, Qt::white);
     Label2.setGeometry(520, 274, 41, 25);
-    Label2.setFont(songFont(12));
+    Label2.setFont(SongFont::font(12));
     setColours(Label2, Qt::red);
     Label2.setText(QStringLiteral("0"));
 }

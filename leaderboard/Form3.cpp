@@ -6,11 +6,13 @@
 #include "controls/PlainWindow.h"
 #include "controls/WindowGate.h"
 #include "leaderboard/Form3Controls.h"
-#include "platform/ResidentMemory.h"
+#include "leaderboard/LeaderboardLog.h"
 #include "platform/SoundPlayer.h"
+#include "platform/core/ResidentMemory.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
+#include <QDir>
 #include <QKeyEvent>
 
 namespace {
@@ -124,6 +126,11 @@ void Form3::trySaving()
     } else if (saving == RankTable::Saving::NoPlace) {
         showLostPlace();
     } else {
+        // The table has said why it could not save, and a lock held too long is said here; the child sees no more
+        // than this.
+        if (saving == RankTable::Saving::Busy)
+            qCWarning(lcLeaderboard, "cannot save %s: another game held the leaderboard's lock for %d s",
+                qPrintable(QDir::toNativeSeparators(sRankFile)), SaveWaitMs / 1000);
         m_controls->Labt.setText(QStringLiteral("保存失败"));
     }
 }

@@ -16,7 +16,7 @@ Form3Controls::Form3Controls(QWidget *window)
 
     Labt.setGeometry(32, 24, 209, 25);
     Labt.setText(Congratulation);
-    Labt.setFont(songFont(9));
+    Labt.setFont(SongFont::font(9));
     Labt.setAlignment(Qt::AlignCenter);
     setWhiteBackground(Labt);
     QPalette red = Labt.palette();

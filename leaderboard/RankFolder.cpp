@@ -3,8 +3,9 @@
 
 #include "leaderboard/RankFolder.h"
 
-#include "platform/AppFolders.h"
-#include "platform/SafeFile.h"
+#include "leaderboard/LeaderboardLog.h"
+#include "platform/core/AppFolders.h"
+#include "platform/core/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@ QString RankFolder::choose(const QString &programFolder, const QString &perUser)
         return programFolder;
     // Said once, at the start: every save then fails with 保存失败 in the window.
     if (!QDir().mkpath(perUser))
-        qWarning("pomelund: cannot create the leaderboard's folder %s", qPrintable(QDir::toNativeSeparators(perUser)));
+        qCWarning(
+            lcLeaderboard, "cannot create the leaderboard's folder %s", qPrintable(QDir::toNativeSeparators(perUser)));
     return QDir::cleanPath(perUser);
 }

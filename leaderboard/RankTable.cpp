@@ -3,9 +3,11 @@
 
 #include "leaderboard/RankTable.h"
 
-#include "platform/GbkCodec.h"
-#include "platform/SafeFile.h"
+#include "leaderboard/LeaderboardLog.h"
+#include "platform/core/GbkCodec.h"
+#include "platform/core/SafeFile.h"
 
+#include <QDir>
 #include <algorithm>
 
 namespace {
@@ -48,6 +50,23 @@ QString lockPath(const QString &sRankFile)
     return sRankFile + QStringLiteral(".lock");
 }
 
+// One line on standard error: what could not be done to which file, and why.
+void sayWhy(const char *what, const QString &file, const QString &why)
+{
+    qCWarning(lcLeaderboard, "cannot %s %s: %s", what, qPrintable(QDir::toNativeSeparators(file)), qPrintable(why));
+}
+
+// Whether the lock is held; when it is not, and not because another game holds it, why is said.
+bool isHeldOrSaid(const SafeFile::Lock &lock, const QString &sRankFile)
+{
+    if (!lock.isHeld() && !lock.isBusy())
+        sayWhy("lock", lockPath(sRankFile), lock.error().toString());
+    return lock.isHeld();
+}
+
+// The name cannot be written so that it reads back the same.
+const QString NameNotWritable = QStringLiteral("the name holds a comma, a control character or what GBK lacks");
+
 } // namespace
 
 QString RankTable::filePath(const QString &folder, int16_t grd)
@@ -69,8 +88,10 @@ RankTable::Reading RankTable::readFile(const QString &sRankFile)
     m_fileAsLeft.reset();
     if (file.status == SafeFile::Status::Missing)
         return Reading::Missing;
-    if (file.status == SafeFile::Status::Unreadable)
+    if (file.status == SafeFile::Status::Unreadable) {
+        sayWhy("read", sRankFile, file.error.toString() + QStringLiteral("; it is kept as it is"));
         return Reading::Unreadable;
+    }
     m_fileAsLeft = file.bytes;
     // CR, LF, CR LF and LF CR each end a line. GBK never uses the bytes of CR, LF or the comma inside a character, so
     // the lines and their fields are cut before decoding. Lines after the eleventh are dropped.
@@ -129,15 +150,18 @@ bool RankTable::createFile(const QString &sRankFile)
     m_fileAsLeft.reset();
     // Another game that holds the lock is saving, so the file is there or about to be: game over never waits.
     const SafeFile::Lock lock(lockPath(sRankFile));
-    if (!lock.isHeld())
+    if (!isHeldOrSaid(lock, sRankFile))
         return false;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // A file another game put there since the reading is kept.
-    const bool inPlace = SafeFile::read(sRankFile, MaxFileBytes).status != SafeFile::Status::Missing
-        || SafeFile::replace(sRankFile, bytes);
-    if (inPlace)
-        m_fileAsLeft = bytes;
-    return inPlace;
+    SafeFile::Error error;
+    if (SafeFile::read(sRankFile, MaxFileBytes).status == SafeFile::Status::Missing
+        && !SafeFile::replace(sRankFile, bytes, &error)) {
+        sayWhy("create", sRankFile, error.toString());
+        return false;
+    }
+    m_fileAsLeft = bytes;
+    return true;
 }
 
 std::optional<QByteArray> RankTable::lineOf(size_t k) const
@@ -150,27 +174,37 @@ std::optional<QByteArray> RankTable::lineOf(size_t k) const
 bool RankTable::writeFile(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank) const
 {
     Q_ASSERT(nRank >= 0 && nRank < Places);
-    if (!canHoldName(name))
+    if (!canHoldName(name)) {
+        sayWhy("save", sRankFile, NameNotWritable);
         return false;
+    }
     QByteArray bytes;
     for (int place = 0; place < Places; ++place) {
         const std::optional<QByteArray> line
             = place == nRank ? encodedLine(name, fcount) : lineOf(size_t(place < nRank ? place : place - 1));
-        if (!line)
+        if (!line) {
+            sayWhy("save", sRankFile, QStringLiteral("a name of the table cannot be written in GBK"));
             return false;
+        }
         bytes += *line;
     }
     // A file too large to be read back would end the leaderboard.
-    return bytes.size() <= MaxFileBytes && SafeFile::replace(sRankFile, bytes);
+    SafeFile::Error error { SafeFile::Error::TooLarge };
+    if (bytes.size() <= MaxFileBytes && SafeFile::replace(sRankFile, bytes, &error))
+        return true;
+    sayWhy("save", sRankFile, error.toString());
+    return false;
 }
 
 RankTable::Saving RankTable::saveEntry(const QString &sRankFile, const QString &name, int32_t fcount, int16_t nRank)
 {
     Q_ASSERT(nRank >= 0 && nRank < Places);
-    if (!canHoldName(name))
+    if (!canHoldName(name)) {
+        sayWhy("save", sRankFile, NameNotWritable);
         return Saving::Failed;
+    }
     const SafeFile::Lock lock(lockPath(sRankFile));
-    if (!lock.isHeld())
+    if (!isHeldOrSaid(lock, sRankFile))
         return lock.isBusy() ? Saving::Busy : Saving::Failed;
     SafeFile::removeStaleTemporaries(sRankFile, StaleTemporary);
     // Read into a copy, so that slots the file does not fill keep what this table holds, as at any reading.

@@ -11,7 +11,8 @@
 
 // The leaderboard in memory and in its file. The file holds ten lines "name,score", best first, in GBK, each
 // ended by CR LF; slot k of the table holds line k + 1. A reading changes only the slots its lines fill, so the
-// table must live as long as the program.
+// table must live as long as the program. Every failure to read, create or save the file is said on standard
+// error with its reason, one line each (lcLeaderboard); a lock another game holds is no failure.
 class RankTable
 {
 public:

@@ -7,6 +7,9 @@
 
 class QWindow;
 
+// What the platform knows and does of a window that Qt does not.
+namespace NativeWindow {
+
 // A window's outer rectangle, frame included, as the platform has it now: on X11 the frame the window manager
 // put round it, on Windows the native window's own rectangle, whoever draws the frame. In Qt's pixels, not
 // rounded: at a fractional scale a frame drawn in whole device pixels has no whole size in Qt's.
@@ -20,3 +23,5 @@ bool canPlaceWindows();
 // input on its frame, system menu or Alt+F4 and is never activated above the windows it owns. Elsewhere Qt's own
 // state is all there is, and this does nothing.
 void setSystemEnabled(QWindow &window, bool enabled);
+
+} // namespace NativeWindow

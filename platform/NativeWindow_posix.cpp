@@ -46,7 +46,7 @@ std::optional<QMargins> frameExtents(const QWindow &window)
 // Qt reads the frame from the window manager's frame extents, and again when they change, but rounds them to its
 // own pixels: at a scale other than 1 the frame it reports may be up to a pixel thinner than the one drawn. There
 // the frame is read in device pixels and added unrounded to the client area Qt has for the window.
-QRectF outerGeometry(const QWindow &window)
+QRectF NativeWindow::outerGeometry(const QWindow &window)
 {
     const qreal ratio = window.devicePixelRatio();
     const std::optional<QMargins> frame = ratio == 1 ? std::nullopt : frameExtents(window);
@@ -55,10 +55,10 @@ QRectF outerGeometry(const QWindow &window)
     return QRectF(window.geometry()).marginsAdded(QMarginsF(*frame) / ratio);
 }
 
-bool canPlaceWindows()
+bool NativeWindow::canPlaceWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void setSystemEnabled(QWindow &, bool)
+void NativeWindow::setSystemEnabled(QWindow &, bool)
 { }

@@ -9,7 +9,7 @@
 // Qt derives the frame from the window's styles, which is not the frame drawn when another one draws it (Wine's
 // own frame, for one): the window's rectangle against its client area's says what it is. Both are in device
 // pixels, the frame added unrounded to the client rectangle Qt has in its own pixels.
-QRectF outerGeometry(const QWindow &window)
+QRectF NativeWindow::outerGeometry(const QWindow &window)
 {
     if (!window.handle())
         return window.frameGeometry();
@@ -25,12 +25,12 @@ QRectF outerGeometry(const QWindow &window)
     return QRectF(window.geometry()).marginsAdded(frame);
 }
 
-bool canPlaceWindows()
+bool NativeWindow::canPlaceWindows()
 {
     return true;
 }
 
-void setSystemEnabled(QWindow &window, bool enabled)
+void NativeWindow::setSystemEnabled(QWindow &window, bool enabled)
 {
     if (window.handle())
         EnableWindow(reinterpret_cast<HWND>(window.winId()), enabled ? TRUE : FALSE);

@@ -4,7 +4,7 @@
 #include "platform/PulseSoundPlayer.h"
 
 #include "platform/PulseLibrary.h"
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <pulse/pulseaudio.h>
 

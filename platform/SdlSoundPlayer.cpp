@@ -3,7 +3,8 @@
 
 #include "platform/SdlSoundPlayer.h"
 
-#include "platform/WavFormat.h"
+#include "platform/SdlLibrary.h"
+#include "platform/core/WavFormat.h"
 
 #include <cmath>
 #include <cstring>

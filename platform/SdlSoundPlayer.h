@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "platform/SdlLibrary.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WaitLimit.h"
 
@@ -11,6 +10,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+
+struct SdlLibrary;
 
 // The player where no sound server answers: an SDL audio device, 8-bit mono 22 050 Hz, fed from the player's own
 // copy of the current sound by SDL's audio thread. A new request swaps the sound under the device's lock, so the
@@ -35,12 +36,12 @@ private:
     bool openDevice();
     void useSound(QByteArray samples);
     void closeWhenPlayed();
-    static void feed(void *player, Uint8 *stream, int length);
+    static void feed(void *player, quint8 *stream, int length); // SDL's audio callback
 
     bool m_opened = false;
     bool m_usable = false;
     const SdlLibrary *m_sdl = nullptr; // once opened
-    SDL_AudioDeviceID m_device = 0;
+    quint32 m_device = 0; // an SDL_AudioDeviceID; SDL's headers stay with the player's own files
     QTimer m_closeTimer;
 
     // Read by SDL's audio thread under the device's lock.

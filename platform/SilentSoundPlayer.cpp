@@ -3,7 +3,7 @@
 
 #include "platform/SilentSoundPlayer.h"
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <chrono>
 #include <cmath>

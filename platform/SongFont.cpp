@@ -7,13 +7,13 @@ namespace {
 const QString SongFamily = QStringLiteral("宋体");
 }
 
-void installSongFont()
+void SongFont::install()
 {
-    QFont::insertSubstitutions(SongFamily, songSubstitutes());
+    QFont::insertSubstitutions(SongFamily, substitutes());
     installCompiledInFace();
 }
 
-QFont songFont(int pointSize)
+QFont SongFont::font(int pointSize)
 {
     QFont font(SongFamily, pointSize);
     makeBold(font);

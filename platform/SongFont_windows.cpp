@@ -5,18 +5,18 @@
 
 // Windows without SimSun may still have its fixed-width twin or the sans face every Chinese Windows has; under
 // Wine the host's faces count.
-QStringList songSubstitutes()
+QStringList SongFont::substitutes()
 {
     return { QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("Microsoft YaHei"),
         QStringLiteral("Noto Serif CJK SC") };
 }
 
 // Windows has its own Song face.
-void installCompiledInFace()
+void SongFont::installCompiledInFace()
 { }
 
 // The system draws the bold of a face that has none, as SimSun has none.
-void makeBold(QFont &font)
+void SongFont::makeBold(QFont &font)
 {
     font.setWeight(QFont::Bold);
 }

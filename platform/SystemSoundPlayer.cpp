@@ -4,10 +4,10 @@
 #include "platform/SystemSoundPlayer.h"
 
 #include "platform/SilentSoundPlayer.h"
+#include "platform/SoundLog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdio>
 
 namespace {
 
@@ -66,6 +66,6 @@ void SystemSoundPlayer::use(std::unique_ptr<SoundPlayer> player, SoundBackend ba
 
 void SystemSoundPlayer::useSilence()
 {
-    std::fprintf(stderr, "pomelund: no sound device; the game goes on without sound\n");
+    qCWarning(lcSound, "no sound device; the game goes on without sound");
     use(std::make_unique<SilentSoundPlayer>(), SoundBackend::Silent);
 }

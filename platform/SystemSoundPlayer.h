@@ -20,7 +20,7 @@ enum class SoundBackend {
 
 // The program's player: the first of the Pulse player, the SDL player and the silent player that works here,
 // chosen once; on Windows the WinMM player, or the silent one without a sound device. The choice is said on
-// standard error only when it falls back.
+// standard error (lcSound) only when it falls back.
 class SystemSoundPlayer : public SoundPlayer
 {
 public:

@@ -3,10 +3,10 @@
 
 #include "platform/PulseSoundPlayer.h"
 #include "platform/SdlSoundPlayer.h"
+#include "platform/SoundLog.h"
 #include "platform/SystemSoundPlayer.h"
 
 #include <QFile>
-#include <cstdio>
 
 namespace {
 
@@ -31,8 +31,7 @@ void SystemSoundPlayer::choose()
     }
     if (sdlMayFindADevice()) {
         if (auto sdl = std::make_unique<SdlSoundPlayer>(); sdl->open()) {
-            std::fprintf(
-                stderr, "pomelund: no sound server answers; playing through SDL's %s driver\n", sdl->driverName());
+            qCInfo(lcSound, "no sound server answers; playing through SDL's %s driver", sdl->driverName());
             use(std::move(sdl), SoundBackend::Sdl);
             return;
         }

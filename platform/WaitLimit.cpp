@@ -3,7 +3,8 @@
 
 #include "platform/WaitLimit.h"
 
-#include <QtGlobal>
+#include "platform/SoundLog.h"
+
 #include <cmath>
 #include <utility>
 
@@ -24,5 +25,5 @@ void WaitLimit::reportCut()
 {
     if (std::exchange(m_reported, true))
         return;
-    qWarning("pomelund: the sound device did not finish a sound in time; such sounds are cut and the game goes on");
+    qCWarning(lcSound, "the sound device did not finish a sound in time; such sounds are cut and the game goes on");
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 
 #include "platform/WinSoundPlayer.h"
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <chrono>
 #include <thread>

@@ -3,7 +3,7 @@
 
 #include "resources/PictureData.h"
 
-#include "platform/ResidentMemory.h"
+#include "platform/core/ResidentMemory.h"
 
 #include <QResource>
 #include <algorithm>

@@ -8,7 +8,7 @@
 
 LeaderboardFixture::LeaderboardFixture()
 {
-    installSongFont();
+    SongFont::install();
 }
 
 void LeaderboardFixture::open(int32_t score)

@@ -3,7 +3,7 @@
 
 #include "tests/MonitorSamples.h"
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <QtEndian>
 

@@ -3,7 +3,7 @@
 
 #include "tests/RecordingSoundPlayer.h"
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 #include "tests/ManualClock.h"
 
 #include <cmath>

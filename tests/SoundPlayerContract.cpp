@@ -4,7 +4,7 @@
 #include "tests/SoundPlayerContract.h"
 
 #include "platform/WaitLimit.h"
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 #include "resources/ResourceIds.h"
 
 #include <QCoreApplication>

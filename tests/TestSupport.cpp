@@ -93,7 +93,7 @@ void GameDriver::loseAllLives()
 GameFixture::GameFixture(Chance chance, const QString &resourceRoot)
     : resources(resourceRoot)
 {
-    installSongFont();
+    SongFont::install();
     RandomSource &source = chance == Chance::Scripted ? static_cast<RandomSource &>(random) : clockRandom;
     form = std::make_unique<Form2>(Form2::Services { resources, sound, clock, source, folder.path() });
 }

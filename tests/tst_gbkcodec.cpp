@@ -3,7 +3,7 @@
 
 // The leaderboard file's GBK, whichever converter the platform has (the C library's iconv, or code page 936 on
 // Windows), against bytes written down from the code page 936 table.
-#include "platform/GbkCodec.h"
+#include "platform/core/GbkCodec.h"
 
 #include <QTest>
 

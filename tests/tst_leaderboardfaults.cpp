@@ -4,14 +4,17 @@
 // The leaderboard file against what POSIX lets anyone put in its place or do to a writer: links, FIFOs,
 // sockets, devices, a full disk, a crash in the middle of a write, and temporary files left behind.
 #include "leaderboard/RankTable.h"
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -66,6 +69,37 @@ int writeInChild(const QString &file, const RankTable &table, rlim_t limit, bool
     int status = 0;
     waitpid(child, &status, 0);
     return status;
+}
+
+// The largest file this process may write while it lives, as a full disk limits it: a longer write fails.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_ignored(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit { bytes, m_before.rlim_max };
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_ignored);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    void (*m_ignored)(int);
+    rlimit m_before {};
+};
+
+// The mode bits of path.
+mode_t modeOf(const QString &path)
+{
+    struct stat seen = {};
+    return stat(QFile::encodeName(path).constData(), &seen) == 0 ? seen.st_mode & 07777 : 0;
 }
 
 } // namespace
@@ -181,6 +215,68 @@ private Q_SLOTS:
         QCOMPARE(folder.bytes(), crlf(QStringList(QStringLiteral("Tom,1000")) + sortedLines().mid(0, 9)));
         QVERIFY(leftOver.open(QIODevice::ReadOnly));
         QCOMPARE(leftOver.readAll(), halfWritten);
+    }
+
+    // A replaced file keeps its mode; until it is written in full, the temporary that replaces it may be read by
+    // the user alone, whatever the file's mode, as a write a crash cut short shows.
+    void aReplacedFileKeepsItsModeAndItsTemporaryIsTheUsersAlone_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("readable by all") << 0644u;
+        QTest::newRow("readable by the group") << 0640u;
+        QTest::newRow("the user's alone") << 0600u;
+    }
+    void aReplacedFileKeepsItsModeAndItsTemporaryIsTheUsersAlone()
+    {
+        QFETCH(uint, mode);
+        Folder folder;
+        folder.put(sortedFile());
+        QCOMPARE(chmod(QFile::encodeName(folder.file()).constData(), mode), 0);
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        QVERIFY(WIFSIGNALED(writeInChild(folder.file(), table, 16, true)));
+        const QStringList entries = folder.entries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(modeOf(folder.dir.filePath(entries.first())), mode_t(0600)); // the temporary, a dot first
+        QVERIFY(table.writeFile(folder.file(), QStringLiteral("Tom"), 1000, 0));
+        QCOMPARE(modeOf(folder.file()), mode_t(mode));
+    }
+
+    // A save that fails says why on standard error, in one line with the system's own words and code; what the
+    // window shows is 保存失败 alone (the leaderboard window's suite). The old file stays whole.
+    void aFailedSaveSaysTheSystemsReason_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else a folder the user may not write in
+        QTest::addColumn<int>("code");
+        QTest::newRow("a full disk") << true << EFBIG;
+        QTest::newRow("a folder the user may not write in") << false << EACCES;
+    }
+    void aFailedSaveSaysTheSystemsReason()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(int, code);
+        if (!fullDisk && geteuid() == 0)
+            QSKIP("root may write in any folder");
+        Folder folder;
+        folder.put(sortedFile());
+        putFile(folder.file() + QStringLiteral(".lock"), QByteArray());
+        RankTable table;
+        QCOMPARE(table.readFile(folder.file()), RankTable::Reading::Read);
+        const QByteArray name = QFile::encodeName(folder.dir.path());
+        QCOMPARE(chmod(name.constData(), fullDisk ? 0700 : 0500), 0);
+        const QString file = QRegularExpression::escape(folder.file());
+        const QString reason = QRegularExpression::escape(QString::fromLocal8Bit(strerror(code)));
+        const QString line = QStringLiteral("^cannot save %1: %2 \\(system code %3\\)$").arg(file, reason).arg(code);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(16);
+        const RankTable::Saving saving = table.saveEntry(folder.file(), QStringLiteral("Tom"), 1000, 0);
+        limit.reset();
+        QCOMPARE(chmod(name.constData(), 0700), 0);
+        QCOMPARE(saving, RankTable::Saving::Failed);
+        QCOMPARE(folder.bytes(), sortedFile());
     }
 
     // Writing puts a regular file in the place of a link: the file the link points to is never written.

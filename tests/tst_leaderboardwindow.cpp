@@ -6,7 +6,7 @@
 #include "leaderboard/Form3.h"
 #include "leaderboard/Form3Controls.h"
 #include "leaderboard/RankTable.h"
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 #include "resources/ResourceIds.h"
 #include "tests/LeaderboardFixture.h"
 #include "tests/TestSupport.h"

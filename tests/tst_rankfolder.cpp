@@ -5,7 +5,7 @@
 // change, else in the per-user data folder.
 #include "leaderboard/RankFolder.h"
 #include "leaderboard/RankTable.h"
-#include "platform/AppFolders.h"
+#include "platform/core/AppFolders.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,15 +136,18 @@ private Q_SLOTS:
         QCOMPARE(perUser, expected);
     }
 
-    // A per-user folder that cannot be made (a file where a parent should be) is said once on standard error,
-    // and the leaderboard then cannot be created in it.
-    void aPerUserFolderThatCannotBeMadeIsSaidOnce()
+    // A per-user folder that cannot be made (a file where a parent should be) is said once on standard error, at
+    // the choice; the leaderboard then cannot be created in it, and that says the system's reason.
+    void aPerUserFolderThatCannotBeMadeIsSaid()
     {
         Folder folder;
         putFile(folder.dir.filePath(QStringLiteral("share")), "not a folder");
         const QString perUser = folder.dir.filePath(QStringLiteral("share/pomelund"));
-        QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("pomelund: cannot create the leaderboard's folder %1").arg(perUser)));
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("cannot create the leaderboard's folder %1").arg(perUser)));
+        const QString lock = QRegularExpression::escape(perUser + QStringLiteral("/tivro1.tmp.lock"));
+        const QString line = QStringLiteral("^cannot lock %1: .* \\(system code %2\\)$").arg(lock).arg(ENOTDIR);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QCOMPARE(RankFolder::choose(folder.dir.filePath(QStringLiteral("missing")), perUser), perUser);
         QVERIFY(!RankTable().createFile(RankTable::filePath(perUser + u'/', 1)));

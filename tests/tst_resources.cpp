@@ -3,7 +3,7 @@
 
 // The built-in catalogue: every id present, with its size, format and length, and nothing else; and the WAV
 // parser the players read its sounds with.
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 #include "resources/PictureData.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"

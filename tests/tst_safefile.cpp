@@ -4,7 +4,7 @@
 // The small-file access the leaderboard stands on, in the parts every platform's implementation shares: whole
 // reads of regular files only, replacement in one step with nothing left beside the file, old temporaries
 // removed, and an exclusive lock; on POSIX also the mode a replaced file keeps.
-#include "platform/SafeFile.h"
+#include "platform/core/SafeFile.h"
 #include "tests/LeaderboardFiles.h"
 
 #include <QDateTime>

@@ -2,16 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the leaderboard lives on Windows: per user in the roaming application data, and a program started from
-// the folder its installer recorded in the registry counts as installed.
+// the folder its installer recorded in the registry counts as installed. And what a replaced leaderboard keeps.
 #include "leaderboard/RankFolder.h"
-#include "platform/AppFolders.h"
-#include "platform/SafeFile.h"
+#include "platform/core/AppFolders.h"
+#include "platform/core/SafeFile.h"
+#include "tests/LeaderboardFiles.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <aclapi.h>
+#include <sddl.h>
 #include <windows.h>
 
 namespace {
@@ -36,6 +38,25 @@ bool setAccess(const QString &folder, bool others)
         DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr);
     LocalFree(acl);
     return set == ERROR_SUCCESS;
+}
+
+// The access list of path, as text; empty when it cannot be read.
+QString accessOf(const QString &path)
+{
+    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(
+            name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return {};
+    wchar_t *text = nullptr;
+    QString access;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr))
+        access = QString::fromWCharArray(text);
+    LocalFree(text);
+    LocalFree(descriptor);
+    return access;
 }
 
 } // namespace
@@ -75,6 +96,24 @@ private Q_SLOTS:
         QVERIFY(setAccess(folder.path(), true));
         QVERIFY(!SafeFile::isOwnFolder(folder.path()));
         QVERIFY(setAccess(folder.path(), false)); // lets the folder be removed
+    }
+
+    // A replaced leaderboard keeps the access list it had, not the folder's, and its attributes.
+    void aReplacedFileKeepsItsAccessListAndAttributes()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tivro1.tmp"));
+        const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+        putFile(path, "old\r\n");
+        if (!setAccess(path, true))
+            QSKIP("the file system keeps no access lists");
+        const QString access = accessOf(path);
+        QVERIFY(!access.isEmpty());
+        QVERIFY(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_HIDDEN));
+        QVERIFY(SafeFile::replace(path, "Tom,5\r\n"));
+        QCOMPARE(SafeFile::read(path, 100).bytes, QByteArray("Tom,5\r\n"));
+        QCOMPARE(accessOf(path), access);
+        QVERIFY(GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     }
 
     // The per-user folder is "pomelund" in the roaming application data, %APPDATA%.

@@ -5,8 +5,8 @@
 // sound device) it plays nothing, yet a sound waited for must still last its length, or the game would run ahead
 // of its words. What it plays is heard where the suite runs under Wine with a PulseAudio server of its own:
 // POMELUND_MONITOR then names the file into which the server's null sink's monitor is being recorded, raw.
-#include "platform/WavFormat.h"
 #include "platform/WinSoundPlayer.h"
+#include "platform/core/WavFormat.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "tests/SoundPlayerContract.h"

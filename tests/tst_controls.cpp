@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The platform layer: virtual time, timers, the test sound player and control arrays.
+// What the windows are built on: the timers on virtual and on real time, the program's chance, the recording
+// sound player, control arrays, a window's place on the screen, and the Song face of the captions.
 #include "controls/ControlArray.h"
 #include "controls/PictureBox.h"
 #include "controls/QtTimerDriver.h"
@@ -41,7 +42,7 @@ protected:
 
 } // namespace
 
-class PlatformTest : public QObject
+class ControlsTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -224,8 +225,8 @@ private Q_SLOTS:
     // bolder than the plain texts, and only that face's file is mapped.
     void boldCaptionsComeFromThePlainFace()
     {
-        installSongFont();
-        const QFont bold = songFont(12);
+        SongFont::install();
+        const QFont bold = SongFont::font(12);
         QFont plain = bold;
         plain.setBold(false);
         auto drawn = [](const QFont &font) {
@@ -323,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PlatformTest)
-#include "tst_platform.moc"
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

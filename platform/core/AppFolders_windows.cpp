@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/AppFolders.h"
+#include "platform/core/AppFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ResidentMemory.h"
+#include "platform/core/ResidentMemory.h"
 
 #include <malloc.h>
 #include <windows.h>

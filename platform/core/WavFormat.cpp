@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/WavFormat.h"
+#include "platform/core/WavFormat.h"
 
 #include <QtEndian>
 

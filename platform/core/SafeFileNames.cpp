@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SafeFileNames.h"
+#include "platform/core/SafeFileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

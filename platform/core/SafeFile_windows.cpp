@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SafeFile.h"
-#include "platform/SafeFileNames.h"
+#include "platform/core/SafeFile.h"
+#include "platform/core/SafeFileNames.h"
 
 #include <QDir>
 #include <windows.h>
@@ -18,6 +18,20 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 std::wstring nameOf(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// What the call that just failed left for GetLastError().
+SafeFile::Error systemError()
+{
+    return { SafeFile::Error::System, int(GetLastError()) };
+}
+
+// Keeps why the operation failed where the caller asked for it, and answers false.
+bool failed(SafeFile::Error *error, SafeFile::Error why)
+{
+    if (error)
+        *error = why;
+    return false;
 }
 
 // A handle that closes itself.
@@ -51,8 +65,12 @@ bool writeAll(HANDLE handle, QByteArrayView bytes)
     while (done < bytes.size()) {
         DWORD written = 0;
         const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+        if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr))
             return false; // a full disk: the temporary is dropped
+        if (written == 0) {
+            SetLastError(ERROR_DISK_FULL); // no room, and the system says no more
+            return false;
+        }
         done += written;
     }
     return true;
@@ -67,6 +85,28 @@ QByteArray securityOf(HANDLE handle, SECURITY_INFORMATION parts)
     if (needed == 0 || !GetKernelObjectSecurity(handle, parts, descriptor.data(), needed, &needed))
         return {};
     return descriptor;
+}
+
+// Gives the open temporary what the regular file at path has, if there is one: its access list and its
+// attributes. Where the file system keeps no access lists, the temporary keeps its own. A read-only file is
+// never replaced (MoveFileEx refuses it), so that attribute is not taken: it would keep a temporary left after a
+// failure from being deleted.
+void takeAccessAndAttributes(HANDLE temporary, const QString &path)
+{
+    constexpr DWORD Settable
+        = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const Handle file(CreateFileW(nameOf(path).c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES, ShareAll, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info {};
+    if (!file.isOpen() || !isRegularFile(file.value, info))
+        return;
+    const QByteArray access = securityOf(file.value, DACL_SECURITY_INFORMATION);
+    if (!access.isEmpty())
+        SetKernelObjectSecurity(temporary, DACL_SECURITY_INFORMATION, const_cast<char *>(access.constData()));
+    FILE_BASIC_INFO basic {}; // times of zero are left as they are
+    basic.FileAttributes
+        = (info.dwFileAttributes & Settable) != 0 ? info.dwFileAttributes & Settable : FILE_ATTRIBUTE_NORMAL;
+    SetFileInformationByHandle(temporary, FileBasicInfo, &basic, sizeof basic);
 }
 
 // The user running the program, as a TOKEN_USER; empty when it cannot be told.
@@ -139,54 +179,62 @@ SafeFile::Contents SafeFile::read(const QString &path, qsizetype maxBytes)
         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.isOpen()) {
         const DWORD error = GetLastError();
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        return { missing ? Status::Missing : Status::Unreadable, {} };
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return { Status::Missing, {}, {} };
+        return { Status::Unreadable, {}, { Error::System, int(error) } };
     }
     BY_HANDLE_FILE_INFORMATION info {};
     if (!isRegularFile(file.value, info))
-        return { Status::Unreadable, {} };
+        return { Status::Unreadable, {}, { Error::NotRegularFile } };
     const qint64 size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     if (size > maxBytes)
-        return { Status::Unreadable, {} };
+        return { Status::Unreadable, {}, { Error::TooLarge } };
     // Room for one byte more shows a file that grew meanwhile, which is not read half.
     QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
         DWORD n = 0;
         if (!ReadFile(file.value, bytes.data() + done, DWORD(bytes.size() - done), &n, nullptr))
-            return { Status::Unreadable, {} }; // what was read is not the whole file
+            return { Status::Unreadable, {}, systemError() }; // what was read is not the whole file
         if (n == 0)
             break;
         done += n;
     }
     if (done > size)
-        return { Status::Unreadable, {} };
+        return { Status::Unreadable, {}, { Error::Changed } };
     bytes.truncate(done);
-    return { Status::Read, bytes };
+    return { Status::Read, bytes, {} };
 }
 
-bool SafeFile::replace(const QString &path, QByteArrayView bytes)
+bool SafeFile::replace(const QString &path, QByteArrayView bytes, Error *error)
 {
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
-    // CREATE_NEW: a name someone has put something at is never opened, another name is tried.
+    // CREATE_NEW: a name someone has put something at is never opened, another name is tried. WRITE_DAC, to give
+    // it the access list of the file it replaces.
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = nameOf(SafeFileNames::temporaryFor(path));
-        created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        created = CreateFileW(temporary.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return false;
+            return failed(error, systemError());
     }
     if (created == INVALID_HANDLE_VALUE)
-        return false;
-    bool written = writeAll(created, bytes) && FlushFileBuffers(created);
-    written = CloseHandle(created) && written;
+        return failed(error, systemError());
+    Error why;
+    takeAccessAndAttributes(created, path);
+    if (!writeAll(created, bytes) || !FlushFileBuffers(created))
+        why = systemError();
+    if (!CloseHandle(created) && why.kind == Error::None)
+        why = systemError();
     // MoveFileEx replaces a file or a link itself, never what a link points at, and refuses a folder.
-    if (written
+    if (why.kind == Error::None
         && MoveFileExW(temporary.c_str(), nameOf(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
+    if (why.kind == Error::None)
+        why = systemError();
     DeleteFileW(temporary.c_str());
-    return false;
+    return failed(error, why);
 }
 
 void SafeFile::removeStaleTemporaries(const QString &path, std::chrono::seconds maxAge)
@@ -214,17 +262,20 @@ SafeFile::Lock::Lock(const QString &path)
     // FILE_SHARE_DELETE nobody can delete the lock file while it is held and so end the exclusion.
     const HANDLE file = CreateFileW(nameOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    BY_HANDLE_FILE_INFORMATION info {};
-    OVERLAPPED first {}; // the lock covers the file's first byte
-    const bool regular = isRegularFile(file, info);
-    if (regular && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first)) {
-        m_handle = reinterpret_cast<qintptr>(file);
+    if (file == INVALID_HANDLE_VALUE) {
+        m_error = systemError();
         return;
     }
-    m_busy = regular && GetLastError() == ERROR_LOCK_VIOLATION;
-    CloseHandle(file);
+    BY_HANDLE_FILE_INFORMATION info {};
+    OVERLAPPED first {}; // the lock covers the file's first byte
+    if (!isRegularFile(file, info))
+        m_error = { Error::NotRegularFile };
+    else if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first))
+        m_handle = reinterpret_cast<qintptr>(file);
+    else
+        m_error = GetLastError() == ERROR_LOCK_VIOLATION ? Error { Error::Busy } : systemError();
+    if (!isHeld())
+        CloseHandle(file);
 }
 
 SafeFile::Lock::~Lock()
@@ -251,4 +302,15 @@ bool SafeFile::isOwnFolder(const QString &folder)
     return !descriptor.isEmpty()
         && GetSecurityDescriptorDacl(const_cast<char *>(descriptor.constData()), &present, &dacl, &defaulted)
         && !othersMayChange(present ? dacl : nullptr, tokenUser());
+}
+
+QString SafeFile::systemMessage(int code)
+{
+    wchar_t *text = nullptr;
+    const DWORD length
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, DWORD(code), 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const QString message = QString::fromWCharArray(text, int(length)).trimmed();
+    LocalFree(text);
+    return message;
 }

@@ -1,0 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pomelund developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/SoundLog.h"
+
+Q_LOGGING_CATEGORY(lcSound, "pomelund.sound")
