@@ -14,8 +14,10 @@ start_xvfb() {
     local screen=$1 log=${2:-/dev/stderr} folder number
     folder=$(scratch_folder)
     mkfifo "$folder/display"
-    # Xvfb writes the display's number to the pipe once it is ready; the read waits for it, or for its end.
-    Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp 9>"$folder/display" 2>"$log" &
+    # Xvfb writes the display's number to the pipe once it is ready; the read waits for it, or for its end. It
+    # listens on the abstract socket alone, which X clients try first: the socket folder /tmp/.X11-unix, which a
+    # user's server would make and own where there is none, stays as it is.
+    Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp -nolisten unix 9>"$folder/display" 2>"$log" &
     if ! read -r -t 10 number <"$folder/display" || [ -z "$number" ]; then
         echo "${0##*/}: Xvfb gave no display${2:+; see $log}" >&2
         return 1

@@ -203,11 +203,12 @@ QString XSession::start(const QString &program, const QString &launcher, const D
         return QStringLiteral("cannot copy ") + program;
 
     // Xvfb picks a free display itself and writes its number once it accepts clients. 96 dpi keeps Qt at one
-    // device pixel per logical pixel.
+    // device pixel per logical pixel. The abstract socket alone, which X clients try first, leaves /tmp/.X11-unix
+    // as it is.
     m_server.start(QStringLiteral("Xvfb"),
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("1024x768x24"), QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
+            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix") });
     const QDeadlineTimer deadline(StartTimeoutMs);
     const std::optional<QByteArray> display = firstLine(m_server, deadline);
     if (!display)
