@@ -267,9 +267,9 @@ void pa_operation_cancel(pa_operation *o)
     library().operation_cancel(o);
 }
 
-size_t pa_usec_to_bytes(pa_usec_t t, const pa_sample_spec *spec)
+size_t pa_usec_to_bytes(pa_usec_t t, const pa_sample_spec *ss)
 {
-    return library().usec_to_bytes(t, spec);
+    return library().usec_to_bytes(t, ss);
 }
 
 pa_usec_t pa_rtclock_now(void)

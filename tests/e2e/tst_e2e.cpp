@@ -201,15 +201,16 @@ bool GameInXServer::clickAt(QPoint client)
         .has_value();
 }
 
-// Two left clicks in the middle of a control, delayMs apart, as xdotool makes a double-click.
+// Two left clicks in the middle of a control, delayMs apart: a double-click.
 bool GameInXServer::doubleClick(const QRect &control, int delayMs)
 {
     const QPoint at = onScreen(control.center());
     return m_x
         .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-            QStringLiteral("--delay"), QString::number(delayMs), QStringLiteral("1"), QStringLiteral("mousemove"),
-            QStringLiteral("--sync"), QString::number(Rest.x()), QString::number(Rest.y()) })
+            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
+            QString::number(delayMs / 1000.0), QStringLiteral("click"), QStringLiteral("1"),
+            QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Rest.x()),
+            QString::number(Rest.y()) })
         .has_value();
 }
 
