@@ -216,6 +216,9 @@ QString XSession::start(const QString &program, const QString &launcher, const D
 
     m_environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     m_environment.insert(QStringLiteral("HOME"), home);
+    // Mesa keeps its shader cache under XDG_CACHE_HOME, and without it in the home the password database names,
+    // not HOME: the window managers that draw with OpenGL would fill the user's own.
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     m_environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     m_environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(*display));

@@ -210,6 +210,8 @@ void GameOnWayland::initTestCase()
     m_environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     m_environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
     m_environment.insert(QStringLiteral("HOME"), m_runtime.path());
+    // The tour's leaderboard folder, which it cannot remove when it is ended, goes with the test's own folder.
+    m_environment.insert(QStringLiteral("TMPDIR"), m_runtime.path());
 }
 
 void GameOnWayland::cleanup()
