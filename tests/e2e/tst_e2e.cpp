@@ -201,17 +201,19 @@ bool GameInXServer::clickAt(QPoint client)
         .has_value();
 }
 
-// Two left clicks in the middle of a control, delayMs apart: a double-click.
+// Two left clicks in the middle of a control, their presses delayMs apart: a double-click. (xdotool's click
+// command waits 100 ms after a click of its own, its buttons' commands do not.)
 bool GameInXServer::doubleClick(const QRect &control, int delayMs)
 {
     const QPoint at = onScreen(control.center());
-    return m_x
-        .xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
-            QString::number(delayMs / 1000.0), QStringLiteral("click"), QStringLiteral("1"),
-            QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Rest.x()),
-            QString::number(Rest.y()) })
-        .has_value();
+    const QStringList there { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+        QString::number(at.y()) };
+    const QStringList press { QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"),
+        QStringLiteral("1") };
+    const QStringList pause { QStringLiteral("sleep"), QString::number(delayMs / 1000.0) };
+    const QStringList away { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Rest.x()),
+        QString::number(Rest.y()) };
+    return m_x.xdotool(there + press + pause + press + away).has_value();
 }
 
 int GameInXServer::ballsShown(const QImage &screen) const
