@@ -19,6 +19,12 @@ std::unique_ptr<QApplication> Program::makeApplication(int &argc, char **argv)
         QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+    // Where no locale is set at all, as in a fresh minimal system, Qt would warn that "C" is no UTF-8 locale and
+    // take C.UTF-8 for the characters: so does the game, without the warning. A locale that was chosen stays, and
+    // so does Qt's warning about it.
+    if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE")
+        && qEnvironmentVariableIsEmpty("LANG"))
+        qputenv("LC_CTYPE", "C.UTF-8");
     auto app = std::make_unique<QApplication>(argc, argv);
     // A steady cursor in the leaderboard's name box: a blinking one would wake the program twice a second while it
     // waits.
