@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game window's first paint, in a process of its own that has painted nothing before: the threads and the
-// font files it needs.
+// The game's windows painted in a process of its own that has painted nothing before: the threads of the first
+// paint, and the font files the texts need.
+#include "leaderboard/Form3Controls.h"
 #include "tests/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -20,6 +22,14 @@ bool mapsChineseFace()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("NotoSerifCJK");
+}
+
+// Draws every shown window at once, with its controls.
+void repaintWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
 }
 
 } // namespace
@@ -39,18 +49,29 @@ private Q_SLOTS:
         QCOMPARE(threadsOfThisProcess(), before);
     }
 
-    // The score and the words are drawn from the Song face's ASCII that the program brings: the whole Chinese
-    // face, a collection of 26 MB, is opened only for Chinese text.
-    void theFirstPaintOpensNoChineseFace()
+    // Every text the game writes is drawn from the Song face the program brings: the words, the score, the
+    // instructions and the leaderboard's captions. The whole Chinese face, a collection of 26 MB, is opened only
+    // for a name the game did not write, such as one a child types.
+    void onlyANameOpensTheChineseFace()
     {
         GameFixture game;
         game.form->Label3.setText(QStringLiteral("watermelon"));
         game.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
-        game.form->repaint();
+        game.click(game.form->PicBh);
+        Form1 *instructions = openInstructions().value(0);
+        QVERIFY(instructions && QTest::qWaitForWindowExposed(instructions));
+        repaintWindows();
         QVERIFY(!mapsChineseFace());
-        game.form->Label3.setText(QStringLiteral("西瓜"));
-        game.form->repaint();
+        instructions->close();
+        game.startGame();
+        game.loseAllLives();
+        Form3 &leaderboard = game.form->LeaderboardWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(&leaderboard));
+        repaintWindows();
+        QVERIFY(!mapsChineseFace());
+        leaderboard.controls()->Text1.setText(QStringLiteral("王芳"));
+        leaderboard.repaint();
         QVERIFY(mapsChineseFace());
     }
 };
