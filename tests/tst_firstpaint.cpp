@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pomelund developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's windows painted in a process of its own that has painted nothing before: the threads of the first
-// paint, and the font files the texts need.
+// What the game keeps of the system, in a process of its own that has painted nothing before: the threads of the
+// first paint, the program's pages of the pictures drawn, and the font files the texts need.
 #include "leaderboard/Form3Controls.h"
+#include "resources/PictureData.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +24,25 @@ bool mapsChineseFace()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("NotoSerifCJK");
+}
+
+// Whether any page that data lies on is mapped into this process: the present bit of its entry in
+// /proc/self/pagemap.
+bool anyPageMapped(QByteArrayView data)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto first = quintptr(data.data()) / page;
+    const auto last = (quintptr(data.data()) + quintptr(data.size()) - 1) / page;
+    for (quintptr at = first; at <= last; ++at) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(at * sizeof entry))
+            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry || entry >> 63 != 0)
+            return true;
+    }
+    return false;
 }
 
 // Draws every shown window at once, with its controls.
@@ -47,6 +68,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
         game.form->repaint();
         QCOMPARE(threadsOfThisProcess(), before);
+    }
+
+    // Once the window is drawn, the pages of the pictures drawn from the program's file are given back to the
+    // system, each to the last: none of the scene's rows stays mapped.
+    void theDrawnSceneLeavesNoPageMapped()
+    {
+        const QImage scene = storedPicture(u":/pomelund/bitmap/200.bmp", 1);
+        GameFixture game;
+        game.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+        game.form->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(!anyPageMapped({ reinterpret_cast<const char *>(scene.constBits()), scene.sizeInBytes() }));
     }
 
     // Every text the game writes is drawn from the Song face the program brings: the words, the score, the
