@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the game keeps of the system, in a process of its own that has painted nothing before: the threads of the
-// first paint, the program's pages of the pictures drawn, and the font files the texts need.
+// first paint, the program's pages of the pictures drawn and the sounds read, and the font files the texts need.
 #include "leaderboard/Form3Controls.h"
 #include "resources/PictureData.h"
+#include "resources/ResourceIds.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QTest>
 #include <unistd.h>
 
@@ -81,6 +83,21 @@ private Q_SLOTS:
         game.form->repaint();
         QCoreApplication::processEvents();
         QVERIFY(!anyPageMapped({ reinterpret_cast<const char *>(scene.constBits()), scene.sizeInBytes() }));
+    }
+
+    // A sound is copied out of the program, and the pages of the built-in sounds go back to the system: none stays
+    // mapped, not even those that reading it mapped around it.
+    void aSoundReadLeavesNoSoundPageMapped()
+    {
+        // Found first: looking a resource up reads the catalogue's index, beside which the first sounds lie.
+        QList<QByteArrayView> sounds;
+        for (int id = ResourceId::WordSoundBase; id <= ResourceId::NoPlaceSound; ++id) {
+            const QResource sound(QStringLiteral(":/pomelund/sounds/%1.wav").arg(id));
+            sounds << QByteArrayView(reinterpret_cast<const char *>(sound.data()), sound.size());
+        }
+        QVERIFY(!Resources().sound(ResourceId::Tune).isEmpty());
+        for (qsizetype i = 0; i < sounds.size(); ++i)
+            QVERIFY2(!sounds[i].isEmpty() && !anyPageMapped(sounds[i]), qPrintable(QString::number(101 + i)));
     }
 
     // Every text the game writes is drawn from the Song face the program brings: the words, the score, the
