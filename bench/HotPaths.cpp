@@ -4,8 +4,7 @@
 // The game's hot paths. Each runs within one event of the user-interface thread, so each must stay well under
 // one 20 ms clock tick. Time is virtual and sounds are recorded, not played: what is measured is the handlers'
 // own work, never the length of a sound played in wait mode. No picture is decoded: each is drawn from the rows
-// the build stored in the program, so the "Cold" cases, which empty Qt's pixmap cache before each run, cost what
-// the others do.
+// the build stored in the program.
 #include "bench/BenchGame.h"
 #include "game/GameState.h"
 #include "resources/ResourceIds.h"
@@ -13,10 +12,9 @@
 #include "tests/RecordingSoundPlayer.h"
 
 #include <QApplication>
-#include <QPixmapCache>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -34,24 +32,13 @@ struct RunningGame
     BenchGame game { sound, clock };
 };
 
-// Empties Qt's pixmap cache outside the timed part, when the case asks for it.
-void emptyPixmapCache(benchmark::State &bench, bool cold)
-{
-    if (!cold)
-        return;
-    bench.PauseTiming();
-    QPixmapCache::clear();
-    bench.ResumeTiming();
-}
-
 // The end of the pause between boards: Timer2's sixth tick unloads the board, loads the scene and sets up the
 // next board with its ten pictures.
-void SetupBoardAtPauseEnd(benchmark::State &bench, bool cold)
+void SetupBoardAtPauseEnd(benchmark::State &bench)
 {
     RunningGame run;
     Form2 &form = *run.game.form;
     for (auto _ : bench) {
-        emptyPixmapCache(bench, cold);
         // The state a completed board leaves: the question clock stopped, five ticks of the pause gone.
         form.Timer1.stop();
         run.game.state().nPause = 5;
@@ -72,7 +59,7 @@ void enterPauseBeforeNextLevel(RunningGame &run)
 }
 
 // The end of the pause before a board of the next level: as above, on the next level's scene.
-void SetupBoardAtLevelChange(benchmark::State &bench, bool)
+void SetupBoardAtLevelChange(benchmark::State &bench)
 {
     RunningGame run;
     const int tick = run.game.form->Timer2.interval();
@@ -86,7 +73,7 @@ void SetupBoardAtLevelChange(benchmark::State &bench, bool)
 }
 
 // A right answer up to the next target: the effect (in virtual time), the score, the next picture and word.
-void RightAnswerToNextTarget(benchmark::State &bench, bool)
+void RightAnswerToNextTarget(benchmark::State &bench)
 {
     RunningGame run;
     for (auto _ : bench) {
@@ -100,11 +87,10 @@ void RightAnswerToNextTarget(benchmark::State &bench, bool)
 }
 
 // A scene as the game loads it (fetched afresh from the catalogue) and the whole window drawn over it.
-void LoadScene(benchmark::State &bench, bool cold)
+void LoadScene(benchmark::State &bench)
 {
     RunningGame run;
     for (auto _ : bench) {
-        emptyPixmapCache(bench, cold);
         benchmark::DoNotOptimize(run.game.resources.picture(ResourceId::SceneBase));
         run.game.form->repaint();
     }
@@ -126,13 +112,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    using Case = std::tuple<const char *, void (*)(benchmark::State &, bool), bool>;
-    for (const auto &[name, function, cold] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd, false },
-             Case { "SetupBoardAtPauseEndCold", &SetupBoardAtPauseEnd, true },
-             Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange, false },
-             Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget, false },
-             Case { "LoadScene", &LoadScene, false }, Case { "LoadSceneCold", &LoadScene, true } })
-        benchmark::RegisterBenchmark(name, function, cold)
+    using Case = std::pair<const char *, void (*)(benchmark::State &)>;
+    for (const auto &[name, function] : { Case { "SetupBoardAtPauseEnd", &SetupBoardAtPauseEnd },
+             Case { "SetupBoardAtLevelChange", &SetupBoardAtLevelChange },
+             Case { "RightAnswerToNextTarget", &RightAnswerToNextTarget }, Case { "LoadScene", &LoadScene } })
+        benchmark::RegisterBenchmark(name, function)
             ->Unit(benchmark::kMillisecond)
             ->ComputeStatistics("min", minimum)
             ->ComputeStatistics("max", maximum);

@@ -3,11 +3,15 @@
 
 #include "resources/Resources.h"
 
+#include "platform/core/ResidentMemory.h"
 #include "resources/PictureData.h"
+#include "resources/ResourceIds.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,26 @@ QPixmap readPicture(const QString &path, qreal pixelRatio)
         image.setDevicePixelRatio(pixelRatio);
     }
     return QPixmap::fromImage(image);
+}
+
+// Where the built-in sounds lie in the program, uncompressed (resources/CMakeLists.txt): from the first byte of
+// any to the last.
+QByteArrayView builtInSounds()
+{
+    static const QByteArrayView sounds = [] {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        for (int id = ResourceId::WordSoundBase; id <= ResourceId::NoPlaceSound; ++id) {
+            const QResource sound(QStringLiteral(":/pomelund/sounds/%1.wav").arg(id));
+            const auto *data = reinterpret_cast<const char *>(sound.data());
+            if (data == nullptr || sound.compressionAlgorithm() != QResource::NoCompression)
+                continue;
+            begin = begin == nullptr ? data : std::min(begin, data);
+            end = std::max(end, data + sound.size());
+        }
+        return QByteArrayView(begin, end);
+    }();
+    return sounds;
 }
 
 } // namespace
@@ -56,9 +80,13 @@ QPixmap Resources::picture(int id) const
     return bitmap(QStringLiteral("%1.bmp").arg(id));
 }
 
+// The caller's own copy. The built-in sounds' pages go back to the system once it is read: all of them, as reading
+// one maps the pages around it too.
 QByteArray Resources::sound(int id) const
 {
-    return readAll(m_root + QStringLiteral("/sounds/%1.wav").arg(id));
+    const QByteArray wav = readAll(m_root + QStringLiteral("/sounds/%1.wav").arg(id));
+    ResidentMemory::releaseFilePages(builtInSounds());
+    return wav;
 }
 
 QPixmap Resources::icon() const

@@ -221,23 +221,25 @@ private Q_SLOTS:
     }
 
 #ifdef Q_OS_LINUX
-    // The bold captions are drawn from the face the plain texts use, emboldened as they are drawn: they look
-    // bolder than the plain texts, and only that face's file is mapped.
+    // The bold captions are drawn from the face the plain texts use, emboldened as they are drawn: the game's own
+    // texts, from the face the program brings, and a name, from the system's face, look bolder than the plain
+    // texts, and of the system's faces only the Regular's file is mapped.
     void boldCaptionsComeFromThePlainFace()
     {
         SongFont::install();
         const QFont bold = SongFont::font(12);
         QFont plain = bold;
         plain.setBold(false);
-        auto drawn = [](const QFont &font) {
+        auto drawn = [](const QFont &font, const QString &text) {
             QImage image(120, 30, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setFont(font);
-            painter.drawText(image.rect(), QStringLiteral("排行榜 确认"));
+            painter.drawText(image.rect(), text);
             return image;
         };
-        QVERIFY(drawn(bold) != drawn(plain));
+        for (const QString &text : { QStringLiteral("排行榜 确认"), QStringLiteral("王芳") })
+            QVERIFY2(drawn(bold, text) != drawn(plain, text), qPrintable(text));
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         QStringList fontFiles;

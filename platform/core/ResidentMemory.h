@@ -7,8 +7,8 @@
 
 // Gives memory the program no longer needs back to the system at once, rather than whenever it wants it back.
 namespace ResidentMemory {
-// The whole pages inside data, read-only pages mapped from the program's file: they are read in again from the
-// file should they be touched once more.
+// Every page data lies on, read-only pages mapped from the program's file: they, and whatever else lies on them,
+// are read in again from the file should they be touched once more.
 void releaseFilePages(QByteArrayView data);
 // The heap's free memory, kept by the allocator for the next allocation.
 void trimHeap();

@@ -10,9 +10,9 @@
 void ResidentMemory::releaseFilePages(QByteArrayView data)
 {
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto begin = (quintptr(data.data()) + page - 1) / page * page;
-    const auto end = (quintptr(data.data()) + quintptr(data.size())) / page * page;
-    if (end > begin)
+    const auto begin = quintptr(data.data()) / page * page;
+    const auto end = (quintptr(data.data()) + quintptr(data.size()) + page - 1) / page * page;
+    if (!data.isEmpty())
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }
 

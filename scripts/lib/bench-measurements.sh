@@ -22,11 +22,11 @@ _mapped() { "$bench/pomelund_map_timer" "$1" 2>>"$results/startup.log"; }
 
 # Start-up: pomelund_map_timer starts a program and waits on the root window for the X server's MapNotify of
 # its first top-level window: 10 pairs of the game and a minimal Qt Widgets window (one QLabel in a QWidget),
-# taken in turn after one of each not counted, at 1x and at 2x, for screens of twice the density.
+# taken in turn after one of each not counted, at 1x, 1.5x and 2x.
 measure_startup() {
     local scale file at
     local -x QT_SCALE_FACTOR
-    for scale in 1 2; do
+    for scale in 1 1.5 2; do
         QT_SCALE_FACTOR=$scale
         file=$results/startup-$scale.txt
         _mapped "$build/pomelund" >/dev/null
@@ -39,116 +39,116 @@ measure_startup() {
         row "Start-up to window mapped, minimal Qt window (ms)$at" "$(cut -d' ' -f2 "$file" | summary)"
         row "Start-up, game / minimal (median of the 10 pairs)$at" \
             "$(_ratio "$file") (worst pair $(awk '{ print $1 / $2 }' "$file" | sort -g | tail -1 | xargs printf '%.2f'))" \
-            startup "$(_ratio "$file")"
+            map-time "$(_ratio "$file")"
     done
 }
 
-# _task_clock PROGRAM: the milliseconds of perf's task-clock (the CPU time of all threads) of PROGRAM's first 3 s.
-_task_clock() {
-    perf stat -x, -e task-clock -o "$scratch/perf" -- timeout -s KILL 3 "$1" >/dev/null 2>>"$results/task-clock.log" ||
-        true
-    awk -F, '$3 ~ /^task-clock/ { print $1 }' "$scratch/perf"
-}
-# _libraries PROGRAM: the number of shared libraries PROGRAM has mapped 3 s after its start.
-_libraries() {
-    "$1" >/dev/null 2>>"$results/task-clock.log" &
-    local program=$!
-    sleep 3
-    awk '$6 ~ /\.so/ { print $6 }' "/proc/$program/maps" | sort -u | wc -l
+# _state_run SCALE start|ready COMMAND...: runs COMMAND at QT_SCALE_FACTOR SCALE under perf stat, which counts
+# the CPU time of all its threads, those that ended too, in intervals of 3 s; prints "CPU-ms RSS-KiB LIBRARIES":
+# the CPU time of its first 3 s, and its VmRSS and the shared libraries it has mapped 5 s after its start, or 3 s
+# after it printed "ready".
+_state_run() {
+    local scale=$1 when=$2 program=""
+    shift 2
+    local ready=$scratch/ready-$scale perf=$scratch/perf-$scale
+    : >"$ready"
+    QT_SCALE_FACTOR=$scale perf stat -I 3000 -x, -e task-clock -o "$perf" -- "$@" >"$ready" \
+        2>>"$results/states-$scale.log" &
+    local counting=$!
+    for _ in $(seq 500); do
+        program=$(pgrep -P "$counting") && break
+        sleep 0.01
+    done
+    if [ "$when" = ready ]; then
+        for _ in $(seq 1200); do
+            grep -q ready "$ready" && break
+            sleep 0.1
+        done
+        sleep 3
+    else
+        sleep 5
+    fi
+    printf '%s %s %s\n' "$(awk -F, '$4 ~ /^task-clock/ { print $2; exit }' "$perf")" \
+        "$(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status")" \
+        "$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$program/maps" | sort -u | wc -l)"
     kill "$program"
-    wait "$program" 2>/dev/null || true
+    wait "$counting" 2>/dev/null || true
 }
 
-# Start-up work: the CPU time of all threads over the first 3 s, 10 pairs of the game and the minimal window
-# taken in turn after one of each not counted; and the shared libraries each has mapped 3 s after its start; at
-# 1x, 1.5x and 2x.
-measure_startup_work() {
-    local scale file at goal
-    local -x QT_SCALE_FACTOR
-    for scale in 1 1.5 2; do
-        QT_SCALE_FACTOR=$scale
-        file=$results/task-clock-$scale.txt
-        _task_clock "$build/pomelund" >/dev/null
-        _task_clock "$bench/pomelund_minimal_window" >/dev/null
-        for _ in $(seq 10); do
-            echo "$(_task_clock "$build/pomelund") $(_task_clock "$bench/pomelund_minimal_window")" >>"$file"
-        done
-        at=", $(scale_label "$scale")"
-        goal=startup-work
-        [ "$scale" = 1 ] || goal=startup-work-dense
-        row "Start-up work, CPU of the first 3 s, game (ms)$at" "$(cut -d' ' -f1 "$file" | summary)"
-        row "Start-up work, minimal Qt window (ms)$at" "$(cut -d' ' -f2 "$file" | summary)"
-        row "Start-up work, game / minimal (median of the 10 pairs)$at" "$(_ratio "$file")" "$goal" "$(_ratio "$file")"
-        row "Shared libraries mapped, game (minimal Qt window)$at" \
-            "$(_libraries "$build/pomelund") ($(_libraries "$bench/pomelund_minimal_window"))"
-    done
-}
-
-# Memory: VmRSS per state, at 1x, 1.5x and 2x, three rounds, each state beside the minimal window started with
-# it: the game 5 s after its start and in its first question (pomelund_midgame); pomelund_play_to's states 3 s
-# after it reached them: the pause's peak (the next level's scene decoded), the leaderboard open after a game,
-# the game window after ten games.
-measure_memory() {
-    local scale state label goal minimal game ratio at
-    # _resident_after NAME SCALE start|ready COMMAND...: VmRSS of COMMAND 5 s after its start, or 3 s after it
-    # printed "ready", appended to rss-NAME-SCALE.txt.
-    _resident_after() {
-        local name=$1 scale=$2 when=$3
-        shift 3
-        : >"$scratch/ready-$name"
-        QT_SCALE_FACTOR=$scale "$@" >"$scratch/ready-$name" 2>>"$results/memory.log" &
-        local program=$!
-        if [ "$when" = ready ]; then
-            for _ in $(seq 600); do
-                grep -q ready "$scratch/ready-$name" && break
-                sleep 0.1
+# The states: the game 5 s after its start and in its first question (pomelund_midgame); pomelund_play_to's
+# states 3 s after it reached them: the pause before a new level, the leaderboard open after a game, the game
+# window after ten games, whose sounds, played in wait mode, take some 50 s. Each is compared with the minimal Qt
+# window (one QLabel in a QWidget) at its start, 5 s after it: the CPU time of all threads over the first 3 s,
+# for pomelund_play_to the start of its play, and the resident memory. In rounds of the minimal window and the
+# states in turn, after one round not counted: 10 rounds, the ten games in the first 3 only; the medians of the
+# rounds' ratios. At 1x, 1.5x and 2x side by side, each scale's rounds in turn.
+measure_states() {
+    local scale state label at cpu memory pid measuring=()
+    local -A programs=([start]="$build/pomelund" [midgame]="$bench/pomelund_midgame"
+        [pause]="$bench/pomelund_play_to pause" [leaderboard]="$bench/pomelund_play_to leaderboard"
+        [games]="$bench/pomelund_play_to games 10")
+    local -A waits=([start]=start [midgame]=start [pause]=ready [leaderboard]=ready [games]=ready)
+    local -A rounds=([start]=10 [midgame]=10 [pause]=10 [leaderboard]=10 [games]=3)
+    local states=(start midgame pause leaderboard games)
+    # _rounds SCALE: the rounds at SCALE, each kept in state-NAME-SCALE.txt.
+    _rounds() {
+        local scale=$1 round state words kept
+        for round in $(seq 0 10); do
+            kept=$results/state-minimal-$scale.txt
+            [ "$round" != 0 ] || kept=/dev/null
+            _state_run "$scale" start "$bench/pomelund_minimal_window" >>"$kept"
+            for state in "${states[@]}"; do
+                ((round <= rounds[$state])) || continue
+                kept=$results/state-$state-$scale.txt
+                [ "$round" != 0 ] || kept=/dev/null
+                read -ra words <<<"${programs[$state]}"
+                _state_run "$scale" "${waits[$state]}" "${words[@]}" >>"$kept"
             done
-            sleep 3
-        else
-            sleep 5
-        fi
-        awk '/^VmRSS:/ { print $2 }' "/proc/$program/status" >>"$results/rss-$name-$scale.txt"
-        kill "$program"
-        wait "$program" 2>/dev/null || true
+        done
     }
-    _mib() { awk '{ print $1 / 1024 }' "$results/rss-$1-$2.txt"; }
     for scale in 1 1.5 2; do
-        for _ in 1 2 3; do
-            local measuring=()
-            _resident_after start "$scale" start "$build/pomelund" &
-            measuring+=($!)
-            _resident_after minimal "$scale" start "$bench/pomelund_minimal_window" &
-            measuring+=($!)
-            _resident_after midgame "$scale" start "$bench/pomelund_midgame" &
-            measuring+=($!)
-            _resident_after pause "$scale" ready "$bench/pomelund_play_to" pause &
-            measuring+=($!)
-            _resident_after leaderboard "$scale" ready "$bench/pomelund_play_to" leaderboard &
-            measuring+=($!)
-            _resident_after games "$scale" ready "$bench/pomelund_play_to" games 10 &
-            measuring+=($!)
-            wait "${measuring[@]}" # not the servers, which run in the background too
-        done
+        _rounds "$scale" &
+        measuring+=($!)
     done
+    for pid in "${measuring[@]}"; do
+        wait "$pid"
+    done
+    # _column NAME SCALE N: column N of NAME's rounds at SCALE.
+    _column() { cut -d' ' -f"$3" "$results/state-$1-$2.txt"; }
+    # _state_ratio NAME SCALE N: "median (min – max)" of the rounds' ratios of column N, NAME over the minimal
+    # window of the same round.
+    _state_ratio() {
+        paste -d' ' <(_column "$1" "$2" "$3") <(_column minimal "$2" "$3") | awk 'NF == 2 { print $1 / $2 }' |
+            summary 2
+    }
+    # _pair NAME SCALE N DIVISOR DECIMALS: "GAME / MINIMAL", the medians of column N over NAME's rounds, divided
+    # by DIVISOR.
+    _pair() {
+        local name
+        for name in "$1" minimal; do
+            _column "$name" "$2" "$3" | head -"${rounds[$1]}" | awk -v d="$4" '{ print $1 / d }' | median "$5"
+        done | paste -sd' ' | sed 's| | / |'
+    }
     for scale in 1 1.5 2; do
-        goal=memory
-        [ "$scale" = 1 ] || goal=memory-dense
-        minimal=$(_mib minimal "$scale" | median)
         at=", $(scale_label "$scale")"
-        for state in start midgame pause leaderboard games; do
+        for state in "${states[@]}"; do
             case $state in
-            start) label="5 s after start" ;;
-            midgame) label="in the first question, 5 s after start" ;;
-            pause) label="at the pause's peak, the next level's scene decoded" ;;
-            leaderboard) label="with the leaderboard open after a game, 3 s" ;;
-            games) label="after ten games, 3 s" ;;
+            start) label="At start" ;;
+            midgame) label="In the first question" ;;
+            pause) label="At the pause before a new level" ;;
+            leaderboard) label="With the leaderboard open after a game" ;;
+            games) label="After ten games" ;;
             esac
-            game=$(_mib "$state" "$scale" | median)
-            ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN { printf "%.2f", g / m }')
-            row "Resident memory $label (MiB)$at" "$(_mib "$state" "$scale" | summary), ${ratio}× the minimal" \
-                "$goal" "$game" memory-aim "$ratio"
+            cpu=$(_state_ratio "$state" "$scale" 1)
+            memory=$(_state_ratio "$state" "$scale" 2)
+            local goal=()
+            [ "$state" != start ] || goal=(startup-cpu "${cpu%% *}")
+            row "$label$at: CPU of the first 3 s, game / minimal Qt window" \
+                "$cpu; $(_pair "$state" "$scale" 1 1 1) ms" "${goal[@]}"
+            row "$label$at: resident memory, game / minimal Qt window at start" \
+                "$memory; $(_pair "$state" "$scale" 2 1024 1) MiB, $(_pair "$state" "$scale" 3 1 0) shared libraries" \
+                memory "${memory%% *}"
         done
-        row "Resident memory 5 s after start, minimal Qt window (MiB)$at" "$(_mib minimal "$scale" | summary)"
     done
 }
 
@@ -294,11 +294,9 @@ $(_soak all_widgets_before | head -1) → $(_soak all_widgets_after | sort -u | 
     row "Boards without ten LabelP elements (3 × 1,000)" "$short" soak-short-boards "$short"
 }
 
-# Hot paths: Google Benchmark, 10 repetitions each; median, min and max of the repetitions; at 1x and 2x. The
-# goal holds for what runs in play; the program decodes every picture once after its window shows (on a dense
-# screen all but the scenes), so the cold cases, which decode as they go, are shown for comparison only.
+# Hot paths: Google Benchmark, 10 repetitions each; median, min and max of the repetitions; at 1x and 2x.
 measure_hot_paths() {
-    local scale case label goal at
+    local scale case label at
     local -x QT_QPA_PLATFORM=offscreen
     for scale in 1 2; do
         QT_SCALE_FACTOR=$scale "$bench/pomelund_hot_paths" --benchmark_repetitions=10 \
@@ -308,24 +306,15 @@ measure_hot_paths() {
     _hot() { awk -F, -v k="\"$2_$3\"" '$1 == k { printf "%.3f", $3 }' "$results/hot-paths-$1.csv"; }
     for scale in 1 2; do
         at=$(_at "$scale")
-        for case in SetupBoardAtPauseEnd SetupBoardAtPauseEndCold SetupBoardAtLevelChange PauseTickAtLevelChange \
-            RightAnswerToNextTarget LoadScene LoadSceneCold DecodeAllPictures; do
-            goal=(hot-path "$(_hot "$scale" "$case" median)")
+        for case in SetupBoardAtPauseEnd SetupBoardAtLevelChange RightAnswerToNextTarget LoadScene; do
             case $case in
             SetupBoardAtPauseEnd) label="SetupBoard at the pause's end, ten pictures (ms)" ;;
-            SetupBoardAtPauseEndCold) label="The same, were its pictures not yet decoded (ms)" goal=() ;;
             SetupBoardAtLevelChange) label="SetupBoard at the pause's end, on the next level's scene (ms)" ;;
-            PauseTickAtLevelChange)
-                label="A tick of the pause that decodes a part of the next level's scene (ms)"
-                [ "$scale" != 1 ] || label="A tick of the pause before a new level, whose scene is decoded at start (ms)"
-                ;;
             RightAnswerToNextTarget) label="Right answer up to the next target (ms)" ;;
             LoadScene) label="Scene loaded and the window drawn (ms)" ;;
-            LoadSceneCold) label="The same, were the scene not yet decoded (ms)" goal=() ;;
-            DecodeAllPictures) label="Pictures decoded once, just after the window shows (ms)" goal=() ;;
             esac
             row "$label$at" "$(_hot "$scale" "$case" median) ($(_hot "$scale" "$case" min) – $(_hot "$scale" "$case" max))" \
-                "${goal[@]}"
+                hot-path "$(_hot "$scale" "$case" median)"
         done
     done
 }

@@ -28,19 +28,17 @@ _goal() {
 # row LABEL VALUE [GOAL FIGURE]...: adds a row to the table: LABEL, VALUE as shown, and for each GOAL its limit
 # and whether FIGURE keeps to it ("met", "**not met**", or "not measured" where FIGURE is no number).
 row() {
-    local label=$1 value=$2 goal figure limit unit kind goals="" verdicts="" verdict
+    local label=$1 value=$2 goal figure limit unit goals="" verdicts="" verdict
     shift 2
     while (($#)); do
         goal=$1 figure=$2
         shift 2
         limit=$(_goal "$goal" 2)
         unit=$(_goal "$goal" 3)
-        kind=""
-        [[ $goal != *-aim ]] || kind="aim "
         verdict=$(awk -v v="$figure" -v l="$limit" \
             'BEGIN { print v !~ /^-?[0-9.]+$/ ? "not measured" : v + 0 <= l + 0 ? "met" : "**not met**" }')
-        goals+="${goals:+; }$kind≤ $limit $unit"
-        verdicts+="${verdicts:+; }$kind$verdict"
+        goals+="${goals:+; }≤ $limit $unit"
+        verdicts+="${verdicts:+; }$verdict"
     done
     _bench_rows+=("| $label | $value | $goals | $verdicts |")
 }
