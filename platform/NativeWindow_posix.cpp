@@ -23,10 +23,11 @@ template <typename Reply> Owned<Reply> owned(Reply *reply)
 // X11, or where no window manager has framed the window.
 std::optional<QMargins> frameExtents(const QWindow &window)
 {
+    // The offscreen platform offers the X11 interface too, with no connection behind it.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.handle())
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr || !window.handle())
         return std::nullopt;
-    xcb_connection_t *connection = x11->connection();
     static constexpr char name[] = "_NET_FRAME_EXTENTS";
     const auto atom
         = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
