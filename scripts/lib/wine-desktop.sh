@@ -85,6 +85,7 @@ measure_wine_sound() {
         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     {
         "${in_prefix[@]}" "$wine" wineboot --init >/dev/null 2>&1
+        "${in_prefix[@]}" /usr/lib/wine/wineserver -w # the prefix's set-up, which goes on after wineboot returns
         "${in_prefix[@]}" "$wine" "$folder/program/pomelund_win_sound_gaps.exe" \
             "$("${in_prefix[@]}" "$wine" winepath -w "$folder/monitor.raw" | tr -d '\r')"
         "${in_prefix[@]}" /usr/lib/wine/wineserver -k
