@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -305,6 +306,19 @@ std::optional<QString> XSession::xdotool(const QStringList &args, int timeoutMs)
     if (!output)
         return std::nullopt;
     return QString::fromLocal8Bit(*output).trimmed();
+}
+
+// xdotool's search ends at once with an X error when a window it walks through is destroyed meanwhile, as Wine's
+// short-lived windows at start are: the search then begins again, until the time is up.
+std::optional<QString> XSession::searchWindows(const QStringList &args, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    const QStringList search = QStringList { QStringLiteral("search"), QStringLiteral("--sync") } + args;
+    do {
+        if (std::optional<QString> found = xdotool(search, int(std::max<qint64>(deadline.remainingTime(), 1))))
+            return found;
+    } while (!deadline.hasExpired());
+    return std::nullopt;
 }
 
 QImage XSession::screenshot()

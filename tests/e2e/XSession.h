@@ -51,6 +51,8 @@ public:
     bool ping(const QString &window);
     // Runs xdotool with args for at most timeoutMs: its output, trimmed, or nothing when it failed or timed out.
     std::optional<QString> xdotool(const QStringList &args, int timeoutMs = 10000);
+    // Waits at most timeoutMs for a window that xdotool's search with args finds: the ids it found, one a line.
+    std::optional<QString> searchWindows(const QStringList &args, int timeoutMs);
     // The whole screen, or a null image when import failed.
     QImage screenshot();
     // A window's property as xprop prints it, "" when it has none.

@@ -233,9 +233,9 @@ int GameInXServer::hintedCell(const QImage &screen) const
 
 std::optional<QString> GameInXServer::findWindow(const QString &caption)
 {
-    return m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(m_x.programId()),
-                           QStringLiteral("--name"), QLatin1Char('^') + caption + QLatin1Char('$') },
+    return m_x.searchWindows(
+        { QStringLiteral("--onlyvisible"), QStringLiteral("--all"), QStringLiteral("--pid"),
+            QString::number(m_x.programId()), QStringLiteral("--name"), QLatin1Char('^') + caption + QLatin1Char('$') },
         WaitMs);
 }
 
@@ -331,10 +331,8 @@ void GameInXServer::cleanup()
 // as near to it as the screen lets it be at a larger scale.
 void GameInXServer::windowOpensAtItsPlaceWithItsCaption()
 {
-    const std::optional<QString> found
-        = m_x.xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--pid"), QString::number(m_x.programId()) },
-            WaitMs);
+    const std::optional<QString> found = m_x.searchWindows(
+        { QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(m_x.programId()) }, WaitMs);
     QVERIFY2(found, "the program showed no window");
     const QStringList windows = found->split(QLatin1Char('\n'));
     QCOMPARE(windows.size(), 1);
