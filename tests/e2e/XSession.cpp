@@ -271,6 +271,10 @@ QString XSession::start(const QString &program, const QString &launcher, const D
             if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
                 return desktop.windowManager + QStringLiteral(" did not start");
         }
+        // It may say so before it frames what is mapped: on 2 cores kwin left the game window unframed until the
+        // game had placed it by a frame of none. A window it frames shows that it manages new windows.
+        if (!windowManagerFrames(deadline))
+            return desktop.windowManager + QStringLiteral(" framed no window");
     }
 
     m_program.setProcessEnvironment(m_environment);
@@ -282,6 +286,28 @@ QString XSession::start(const QString &program, const QString &launcher, const D
     if (!m_program.waitForStarted(StartTimeoutMs))
         return QStringLiteral("cannot start %1: %2").arg(copy, m_program.errorString());
     return {};
+}
+
+// Maps a small window of the session's own, waits until the window manager has framed it (its _NET_FRAME_EXTENTS
+// are set), and destroys it.
+bool XSession::windowManagerFrames(const QDeadlineTimer &deadline)
+{
+    const XConnection connection(display());
+    if (!connection.isValid())
+        return false;
+    xcb_connection_t *x = connection.get();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const xcb_window_t probe = xcb_generate_id(x);
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 16, 16, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        screen->root_visual, 0, nullptr);
+    if (!connection.succeeds(xcb_map_window_checked(x, probe)))
+        return false;
+    const auto hasFrame = [&] { return !property(QString::number(probe), "_NET_FRAME_EXTENTS").isEmpty(); };
+    bool framed = hasFrame();
+    while (!framed && !deadline.hasExpired() && !m_windowManager.waitForFinished(100))
+        framed = hasFrame();
+    connection.succeeds(xcb_destroy_window_checked(x, probe));
+    return framed;
 }
 
 std::optional<QByteArray> XSession::run(const QString &command, const QStringList &args, int timeoutMs)

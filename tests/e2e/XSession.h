@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
@@ -66,6 +67,7 @@ public:
 private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
     QString display() const;
+    bool windowManagerFrames(const QDeadlineTimer &deadline);
 
     QTemporaryDir m_folder;
     QString m_programFolder;
