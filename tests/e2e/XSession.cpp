@@ -267,10 +267,11 @@ QString XSession::start(const QString &program, const QString &launcher, const D
         const QStringList command = windowManagerCommand(desktop.windowManager);
         m_windowManager.setProcessEnvironment(environment);
         m_windowManager.start(command.constFirst(), command.mid(1));
-        while (!property(QStringLiteral("root"), "_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id"))) {
-            if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
-                return desktop.windowManager + QStringLiteral(" did not start");
-        }
+        if (!waitWhileWindowManagerRuns(deadline, [this] {
+                return property(QStringLiteral("root"), "_NET_SUPPORTING_WM_CHECK")
+                    .contains(QLatin1String("window id"));
+            }))
+            return desktop.windowManager + QStringLiteral(" did not start");
         // It may say so before it frames what is mapped: on 2 cores kwin left the game window unframed until the
         // game had placed it by a frame of none. A window it frames shows that it manages new windows.
         if (!windowManagerFrames(deadline))
@@ -288,6 +289,16 @@ QString XSession::start(const QString &program, const QString &launcher, const D
     return {};
 }
 
+// Asks holds every 100 ms until it is true: false when the deadline passes or the window manager ends first.
+bool XSession::waitWhileWindowManagerRuns(const QDeadlineTimer &deadline, const std::function<bool()> &holds)
+{
+    while (!holds()) {
+        if (deadline.hasExpired() || m_windowManager.waitForFinished(100))
+            return false;
+    }
+    return true;
+}
+
 // Maps a small window of the session's own, waits until the window manager has framed it (its _NET_FRAME_EXTENTS
 // are set), and destroys it.
 bool XSession::windowManagerFrames(const QDeadlineTimer &deadline)
@@ -302,10 +313,8 @@ bool XSession::windowManagerFrames(const QDeadlineTimer &deadline)
         screen->root_visual, 0, nullptr);
     if (!connection.succeeds(xcb_map_window_checked(x, probe)))
         return false;
-    const auto hasFrame = [&] { return !property(QString::number(probe), "_NET_FRAME_EXTENTS").isEmpty(); };
-    bool framed = hasFrame();
-    while (!framed && !deadline.hasExpired() && !m_windowManager.waitForFinished(100))
-        framed = hasFrame();
+    const bool framed = waitWhileWindowManagerRuns(
+        deadline, [&] { return !property(QString::number(probe), "_NET_FRAME_EXTENTS").isEmpty(); });
     connection.succeeds(xcb_destroy_window_checked(x, probe));
     return framed;
 }

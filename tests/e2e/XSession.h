@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 // How the desktop round the program looks: a window manager or none, Qt's scale factor.
@@ -67,6 +68,7 @@ public:
 private:
     std::optional<QByteArray> run(const QString &command, const QStringList &args, int timeoutMs);
     QString display() const;
+    bool waitWhileWindowManagerRuns(const QDeadlineTimer &deadline, const std::function<bool()> &holds);
     bool windowManagerFrames(const QDeadlineTimer &deadline);
 
     QTemporaryDir m_folder;
